@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages a step needs, if any are missing.
+#   scripts/deps.sh play   what building and running the game needs
+#   scripts/deps.sh test   that, plus everything the test suite uses
+# As root it runs apt-get; otherwise it prints the one line to run and fails.
+set -euo pipefail
+
+play_packages=(
+    g++ cmake ninja-build pkg-config
+    qt6-base-dev libgl-dev
+    qt6-wayland qt6-qpa-plugins
+)
+test_packages=(
+    "${play_packages[@]}"
+    libgtest-dev libgif-dev
+    xvfb xauth x11-utils xdotool imagemagick
+    weston
+    desktop-file-utils appstream
+    dpkg-dev file strace
+    libclang-rt-14-dev
+)
+
+case "${1:-}" in
+    play) wanted=("${play_packages[@]}") ;;
+    test) wanted=("${test_packages[@]}") ;;
+    *) echo "usage: $0 play|test" >&2; exit 64 ;;
+esac
+
+missing=()
+for package in "${wanted[@]}"; do
+    status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
+    [[ "$status" == "install ok installed" ]] || missing+=("$package")
+done
+[[ ${#missing[@]} -eq 0 ]] && exit 0
+
+if [[ $(id -u) -eq 0 ]]; then
+    echo "Installing: ${missing[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -q
+    apt-get install -y -q --no-install-recommends "${missing[@]}"
+else
+    echo "Missing Debian packages. Run this, then try again:"
+    echo "sudo apt-get install ${missing[*]}"
+    exit 1
+fi

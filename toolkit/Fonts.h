@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QFont>
+
+// The windows name Arial, Arial Black and MS Sans Serif. Where those are not
+// installed, the bundled Liberation Sans stands in: it has Arial's metrics, so
+// every label lays out the same on every machine. Sizes are given in pixels at
+// 96 dots per inch (the point sizes of the designs times 96/72) so that the
+// layout does not depend on the display's reported resolution.
+namespace toolkit {
+
+void registerBundledFonts();
+
+enum class Face { Arial, ArialBlack, MsSansSerif };
+
+QFont designFont(Face face, int pixelSize, bool bold);
+
+}  // namespace toolkit

@@ -1,0 +1,25 @@
+#include "toolkit/Label.h"
+
+namespace toolkit {
+
+Label::Label(QWidget* parent) : QLabel(parent)
+{
+    setTextFormat(Qt::PlainText);
+    setWordWrap(true);
+    setAutoFillBackground(true);
+    setBackgroundRole(QPalette::Button);
+    setForegroundRole(QPalette::ButtonText);
+    setFocusPolicy(Qt::NoFocus);
+    setMargin(0);
+    setIndent(0);
+}
+
+void Label::setCaption(const QString& caption)
+{
+    caption_ = caption;
+    QString shown = caption;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    setText(shown);
+}
+
+}  // namespace toolkit

@@ -1,0 +1,84 @@
+#include "toolkit/PictureElement.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+namespace toolkit {
+
+namespace {
+constexpr int kBorder = 2;
+}
+
+PictureElement::PictureElement(QWidget* parent) : QWidget(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void PictureElement::setPicture(const QPixmap& picture)
+{
+    picture_ = picture;
+    update();
+}
+
+void PictureElement::setStretch(bool stretch)
+{
+    stretch_ = stretch;
+    update();
+}
+
+void PictureElement::setSunkenBorder(bool border)
+{
+    border_ = border;
+    update();
+}
+
+void PictureElement::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    QRect inner = rect();
+    if (border_) {
+        // Dark grey and black above and left, light and white below and right.
+        const QPalette& pal = palette();
+        const QRect r = rect();
+        painter.setPen(pal.color(QPalette::Dark));
+        painter.drawLine(r.topLeft(), r.topRight() - QPoint(1, 0));
+        painter.drawLine(r.topLeft(), r.bottomLeft() - QPoint(0, 1));
+        painter.setPen(pal.color(QPalette::Shadow));
+        painter.drawLine(r.topLeft() + QPoint(1, 1), r.topRight() + QPoint(-2, 1));
+        painter.drawLine(r.topLeft() + QPoint(1, 1), r.bottomLeft() + QPoint(1, -2));
+        painter.setPen(pal.color(QPalette::Light));
+        painter.drawLine(r.bottomLeft(), r.bottomRight());
+        painter.drawLine(r.topRight(), r.bottomRight());
+        painter.setPen(pal.color(QPalette::Midlight));
+        painter.drawLine(r.bottomLeft() + QPoint(1, -1), r.bottomRight() + QPoint(-1, -1));
+        painter.drawLine(r.topRight() + QPoint(-1, 1), r.bottomRight() + QPoint(-1, -1));
+        inner = rect().adjusted(kBorder, kBorder, -kBorder, -kBorder);
+    }
+    if (picture_.isNull())
+        return;
+    if (stretch_) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        painter.drawPixmap(inner, picture_);
+    } else {
+        painter.setClipRect(inner);
+        painter.drawPixmap(inner.topLeft(), picture_);
+    }
+}
+
+void PictureElement::mousePressEvent(QMouseEvent* event)
+{
+    pressed_ = event->button() == Qt::LeftButton;
+}
+
+void PictureElement::mouseReleaseEvent(QMouseEvent* event)
+{
+    // A click is a left press and release over the same element.
+    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    pressed_ = false;
+    if (click)
+        emit clicked();
+}
+
+}  // namespace toolkit

@@ -1,0 +1,12 @@
+#include "toolkit/ScreenFlush.h"
+
+#include <QWidget>
+
+namespace toolkit {
+
+void paintAndFlushNow(QWidget* widget)
+{
+    widget->repaint();
+}
+
+}  // namespace toolkit

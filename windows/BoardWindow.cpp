@@ -1,0 +1,213 @@
+#include "windows/BoardWindow.h"
+
+#include "toolkit/BusyCount.h"
+#include "toolkit/Fonts.h"
+#include "toolkit/Label.h"
+#include "toolkit/LineElement.h"
+#include "toolkit/MessageBox.h"
+#include "toolkit/PictureElement.h"
+#include "toolkit/ScreenFlush.h"
+#include "toolkit/Twips.h"
+#include "windows/AboutWindow.h"
+#include "windows/BoardDesign.h"
+#include "windows/HelpWindow.h"
+
+#include <QAction>
+#include <QLayout>
+#include <QMenuBar>
+
+using toolkit::px;
+namespace design = windows::board;
+
+namespace {
+
+QString qstr(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QColor systemColour(const QPalette& palette, design::SystemColour colour)
+{
+    return colour == design::SystemColour::ButtonShadow ? palette.color(QPalette::Dark)
+                                                        : palette.color(QPalette::Light);
+}
+
+}  // namespace
+
+frmGorvat_Card::frmGorvat_Card(std::unique_ptr<game::RandomSource> random, QWidget* parent)
+    : QMainWindow(parent),
+      random_(random ? std::move(random) : std::make_unique<toolkit::ClockRandom>()),
+      board_(*this, *random_)
+{
+    shown_.fill(game::Holder::imgFacedown);
+    buildDesign();
+    buildMenu();
+    Form_Load();
+}
+
+frmGorvat_Card::~frmGorvat_Card() = default;
+
+void frmGorvat_Card::buildDesign()
+{
+    setObjectName(QStringLiteral("frmGorvat_Card"));
+    setWindowTitle(QString::fromUtf8(design::kTitle));
+    // Minimise and close, but no maximise: a fixed size alone still lets the
+    // window manager offer maximise.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setFocusPolicy(Qt::NoFocus);
+
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    client->setFixedSize(px(design::kClientWidth), px(design::kClientHeight));
+    client->setAutoFillBackground(true);
+    client->setBackgroundRole(QPalette::Button);
+    client->setFocusPolicy(Qt::NoFocus);
+    setCentralWidget(client);
+    // The window is the menu bar plus the fixed client area, and cannot be resized.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    for (const auto& line : design::kLines) {
+        auto* element = new toolkit::LineElement(client, px(line.x1), px(line.y1), px(line.x2), 1,
+                                                 systemColour(palette(), line.colour));
+        element->setObjectName(QString::fromUtf8(line.name));
+    }
+
+    for (int i = 0; i < game::kSpotCount; ++i) {
+        auto* spot = new toolkit::PictureElement(client);
+        spot->setObjectName(QStringLiteral("imgCardSpot_%1").arg(i));
+        if (i < game::kVisibleSpots) {
+            spot->setGeometry(px(design::kGridLeft + design::kSpotWidth * (i % 5)),
+                              px(design::kGridTop + design::kSpotHeight * (i / 5)), px(design::kSpotWidth),
+                              px(design::kSpotHeight));
+            connect(spot, &toolkit::PictureElement::clicked, this,
+                    [this, i] { board_.imgCardSpot_Click(static_cast<int16_t>(i)); });
+        } else {
+            spot->setGeometry(px(design::kSentinelLeft), px(design::kSentinelTop), px(design::kSpotWidth),
+                              px(design::kSpotHeight));
+            spot->hide();
+        }
+        imgCardSpot_[i] = spot;
+    }
+
+    for (const auto& entry : design::kHolders) {
+        auto* holder = new toolkit::PictureElement(client);
+        holder->setObjectName(QString::fromUtf8(game::holderName(entry.holder)));
+        holder->setGeometry(px(entry.left), px(design::kHolderTop), px(design::kSpotWidth), px(design::kSpotHeight));
+        holder->setPicture(QPixmap(QString::fromUtf8(entry.picture)));
+        holder->hide();
+        holders_[static_cast<int>(entry.holder)] = holder;
+    }
+
+    int valueLabel = 0;
+    for (const auto& entry : design::kLabels) {
+        auto* label = new toolkit::Label(client);
+        label->setObjectName(QString::fromUtf8(entry.name));
+        label->setGeometry(px(entry.left), px(design::kLabelTop), px(entry.width), px(design::kLabelHeight));
+        label->setFont(toolkit::designFont(toolkit::Face::Arial, design::kLabelPixelSize,
+                                           entry.weight == design::Weight::Bold));
+        label->setAlignment((entry.align == design::Align::Right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
+        label->setWordWrap(false);
+        label->setCaption(QString::fromUtf8(entry.caption));
+        if (entry.weight == design::Weight::Regular)
+            counterLabels_[valueLabel++] = label;
+    }
+}
+
+void frmGorvat_Card::buildMenu()
+{
+    QMenu* menu = nullptr;
+    for (const auto& entry : design::kMenu) {
+        const QString caption = QString::fromUtf8(entry.caption);
+        if (entry.isMenu) {
+            menu = menuBar()->addMenu(caption);
+            menu->setObjectName(QString::fromUtf8(entry.name));
+            continue;
+        }
+        QAction* action = caption == QLatin1String("-") ? menu->addSeparator() : menu->addAction(caption);
+        action->setObjectName(QString::fromUtf8(entry.name));
+        if (entry.shortcut)
+            action->setShortcut(QKeySequence(QString::fromUtf8(entry.shortcut)));
+        switch (entry.command) {
+        case design::Command::gameNew:
+            connect(action, &QAction::triggered, this, &frmGorvat_Card::gameNew_Click);
+            break;
+        case design::Command::gameSolution:
+            connect(action, &QAction::triggered, this, &frmGorvat_Card::gameSolution_Click);
+            break;
+        case design::Command::gameExit:
+            connect(action, &QAction::triggered, this, &frmGorvat_Card::gameExit_Click);
+            break;
+        case design::Command::helpInstructions:
+            connect(action, &QAction::triggered, this, &frmGorvat_Card::helpInstructions_Click);
+            break;
+        case design::Command::helpAbout:
+            connect(action, &QAction::triggered, this, &frmGorvat_Card::helpAbout_Click);
+            break;
+        case design::Command::None:
+            break;
+        }
+    }
+}
+
+QAction* frmGorvat_Card::action(const char* name) const
+{
+    return findChild<QAction*>(QString::fromUtf8(name));
+}
+
+void frmGorvat_Card::Form_Load()
+{
+    board_.Form_Load();
+}
+
+void frmGorvat_Card::showHolderPicture(int16_t spot, game::Holder holder)
+{
+    imgCardSpot_[spot]->setPicture(holders_[static_cast<int>(holder)]->picture());
+    shown_[spot] = holder;
+    emit spotChanged(spot);
+}
+
+void frmGorvat_Card::refreshSpot(int16_t spot)
+{
+    toolkit::paintAndFlushNow(imgCardSpot_[spot]);
+}
+
+void frmGorvat_Card::messageBox(std::string_view text, std::string_view title, game::MessageIcon icon)
+{
+    toolkit::showMessageBox(this, qstr(text), qstr(title), icon);
+}
+
+void frmGorvat_Card::pause(int32_t bound)
+{
+    toolkit::busyCount(bound);
+}
+
+void frmGorvat_Card::setLabel(game::CounterLabel label, std::string_view text)
+{
+    counterLabels_[static_cast<int>(label)]->setCaption(qstr(text));
+}
+
+void frmGorvat_Card::gameNew_Click()
+{
+    board_.gameNew_Click();
+}
+
+void frmGorvat_Card::gameSolution_Click()
+{
+    board_.gameSolution_Click();
+}
+
+void frmGorvat_Card::gameExit_Click()
+{
+    close();
+}
+
+void frmGorvat_Card::helpInstructions_Click()
+{
+    openHelpWindow(this);
+}
+
+void frmGorvat_Card::helpAbout_Click()
+{
+    openAboutWindow(this);
+}
