@@ -15,6 +15,8 @@ float unitFloatFromBits(uint32_t bits);
 class ClockRandom final : public game::RandomSource {
 public:
     void seedFromClock() override;
+    // A fixed seed, for replaying a sequence of deals.
+    void seed(uint32_t value) { engine_.seed(value); }
     float next() override { return unitFloatFromBits(engine_()); }
 
 private:
