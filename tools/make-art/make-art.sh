@@ -1,8 +1,8 @@
 #!/bin/sh
 # Rebuilds the art generator and redraws every picture and the icon into
 # assets/. Usage: tools/make-art/make-art.sh [contact-sheet.png]
-# Needs qt6-base-dev, libgif-dev, fonts-noto-color-emoji, fonts-dejavu,
-# fonts-liberation2 and fonts-urw-base35 (for the script captions).
+# Needs qt6-base-dev, libgif-dev, fonts-noto-color-emoji, fonts-dejavu-extra,
+# and fonts-urw-base35 (for the script captions): scripts/deps.sh art.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)

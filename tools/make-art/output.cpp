@@ -2,11 +2,13 @@
 
 #include <QFile>
 #include <QImageWriter>
+#include <QPainter>
 #include <QtEndian>
 
 #include <gif_lib.h>
 
 #include <algorithm>
+#include <cmath>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -240,6 +242,8 @@ void writeGif(const QString &path, const QImage &source, const GifFormat &format
     if (EGifCloseFile(gif, &error) == GIF_ERROR)
         fail(QStringLiteral("cannot finish %1").arg(path));
     GifFreeMapObject(map);
+    // giflib creates the file private to its owner; these are source files.
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
 }
 
 void writeJpeg(const QString &path, const QImage &source)
