@@ -1,0 +1,418 @@
+// The pictures the windows show are embedded resources; these tests read the
+// embedded bytes, so what is checked is exactly what the program carries.
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QFile>
+#include <QImage>
+#include <QString>
+#include <QtEndian>
+
+#include <gif_lib.h>
+
+#include <array>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+QByteArray resource(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+// ------------------------------------------------------------- GIF reading
+
+struct DecodedGif {
+    std::string signature;
+    int width = 0, height = 0;
+    int paletteSize = 0;
+    std::vector<GifColorType> palette;
+    int backgroundIndex = -1;
+    int frames = 0;
+    bool interlaced = false;
+    std::optional<int> transparentIndex;
+    int delay = -1;
+    bool loopBlock = false;
+    int loopCount = -1;
+    std::vector<GifByteType> pixels; // row by row, top to bottom
+
+    int at(int x, int y) const { return pixels[size_t(y) * size_t(width) + size_t(x)]; }
+    bool transparent(int x, int y) const { return transparentIndex && at(x, y) == *transparentIndex; }
+};
+
+struct ByteSource {
+    const QByteArray *bytes;
+    qsizetype pos = 0;
+};
+
+int readBytes(GifFileType *gif, GifByteType *into, int wanted)
+{
+    auto *src = static_cast<ByteSource *>(gif->UserData);
+    const qsizetype n = std::min<qsizetype>(wanted, src->bytes->size() - src->pos);
+    std::memcpy(into, src->bytes->constData() + src->pos, size_t(n));
+    src->pos += n;
+    return int(n);
+}
+
+// Fills `out` through gtest assertions, so a broken file fails loudly.
+void decodeGif(const QByteArray &bytes, DecodedGif &out)
+{
+    ASSERT_GE(bytes.size(), 13) << "too short for a GIF header";
+    out.signature = bytes.left(6).toStdString();
+    ByteSource src{&bytes};
+    int error = 0;
+    std::unique_ptr<GifFileType, void (*)(GifFileType *)> gif(DGifOpen(&src, readBytes, &error), [](GifFileType *g) {
+        int e = 0;
+        DGifCloseFile(g, &e);
+    });
+    ASSERT_TRUE(gif) << GifErrorString(error);
+    ASSERT_EQ(DGifSlurp(gif.get()), GIF_OK) << GifErrorString(gif->Error);
+    out.width = gif->SWidth;
+    out.height = gif->SHeight;
+    out.backgroundIndex = gif->SBackGroundColor;
+    out.frames = gif->ImageCount;
+    ASSERT_TRUE(gif->SColorMap) << "no global palette";
+    out.paletteSize = gif->SColorMap->ColorCount;
+    out.palette.assign(gif->SColorMap->Colors, gif->SColorMap->Colors + out.paletteSize);
+    ASSERT_GE(out.frames, 1);
+    const SavedImage &frame = gif->SavedImages[0];
+    ASSERT_EQ(frame.ImageDesc.Width, out.width) << "the frame must cover the whole picture";
+    ASSERT_EQ(frame.ImageDesc.Height, out.height);
+    out.interlaced = frame.ImageDesc.Interlace;
+    // DGifSlurp hands the raster back de-interlaced, in display order.
+    out.pixels.assign(frame.RasterBits, frame.RasterBits + size_t(out.width) * size_t(out.height));
+
+    GraphicsControlBlock control;
+    if (DGifSavedExtensionToGCB(gif.get(), 0, &control) == GIF_OK) {
+        out.delay = control.DelayTime;
+        if (control.TransparentColor != NO_TRANSPARENT_COLOR)
+            out.transparentIndex = control.TransparentColor;
+    }
+    for (int i = 0; i < frame.ExtensionBlockCount; ++i) {
+        const ExtensionBlock &b = frame.ExtensionBlocks[i];
+        if (b.Function == APPLICATION_EXT_FUNC_CODE && b.ByteCount == 11 &&
+            std::memcmp(b.Bytes, "NETSCAPE2.0", 11) == 0) {
+            out.loopBlock = true;
+            if (i + 1 < frame.ExtensionBlockCount) {
+                const ExtensionBlock &sub = frame.ExtensionBlocks[i + 1];
+                if (sub.Function == CONTINUE_EXT_FUNC_CODE && sub.ByteCount == 3 && sub.Bytes[0] == 1)
+                    out.loopCount = sub.Bytes[1] | (sub.Bytes[2] << 8);
+            }
+        }
+    }
+}
+
+// --------------------------------------------------------------- the table
+
+constexpr int CardW = 96, CardH = 128;
+
+struct GifCase {
+    const char *name;
+    int width, height;
+    int paletteSize;
+    std::array<int, 3> transparentRgb;
+    bool card;        // rounded-corner card, 96 x 128
+    bool loops;       // NETSCAPE2.0 block, loop count 0, delay 10
+    bool interlaced;
+};
+
+const GifCase GifCases[] = {
+    {"imgFacedown", CardW, CardH, 256, {192, 192, 255}, true, true, false},
+    {"imgCard01", CardW, CardH, 256, {192, 192, 255}, true, true, false},
+    {"imgCard02", CardW, CardH, 256, {192, 192, 255}, true, true, false},
+    {"imgCard03", CardW, CardH, 256, {192, 192, 255}, true, true, false},
+    {"imgCard04", CardW, CardH, 256, {192, 192, 255}, true, true, false},
+    {"imgCard05", CardW, CardH, 256, {192, 192, 255}, true, true, false},
+    {"imgCard06", CardW, CardH, 256, {192, 192, 255}, true, true, false},
+    {"imgCard07", CardW, CardH, 256, {192, 192, 255}, true, true, false},
+    {"imgCard08", CardW, CardH, 64, {192, 192, 255}, true, true, false},
+    {"imgCard09", CardW, CardH, 256, {192, 192, 255}, true, true, false},
+    {"imgCard10", CardW, CardH, 256, {192, 192, 255}, true, true, false},
+    {"imgCard11", CardW, CardH, 256, {192, 192, 255}, true, true, false},
+    {"imgCard12", CardW, CardH, 256, {192, 192, 255}, true, true, false},
+    {"imgZorp", CardW, CardH, 256, {192, 192, 255}, true, true, false},
+    {"imgEmpty", CardW, CardH, 256, {192, 192, 255}, true, true, false},
+    {"imgLosar", CardW, CardH, 256, {192, 192, 255}, true, true, false},
+    {"imgWinnar", CardW, CardH, 128, {192, 192, 255}, true, true, false},
+    {"imgBix", 61, 67, 256, {255, 255, 255}, false, false, true},
+    {"imgArrow", 64, 32, 4, {0, 255, 0}, false, true, false},
+};
+
+// Test names and failure messages show the picture's name, not its bytes.
+void PrintTo(const GifCase &c, std::ostream *os) { *os << c.name; }
+
+QString gifPath(const char *name) { return QStringLiteral(":/pictures/%1.gif").arg(QLatin1String(name)); }
+
+std::vector<GifCase> cardCases()
+{
+    std::vector<GifCase> cards;
+    for (const GifCase &c : GifCases)
+        if (c.card)
+            cards.push_back(c);
+    return cards;
+}
+
+class GifPicture : public testing::TestWithParam<GifCase> {
+protected:
+    void SetUp() override
+    {
+        bytes = resource(gifPath(GetParam().name));
+        ASSERT_FALSE(bytes.isEmpty()) << "not embedded: " << qPrintable(gifPath(GetParam().name));
+        ASSERT_NO_FATAL_FAILURE(decodeGif(bytes, gif));
+    }
+    QByteArray bytes;
+    DecodedGif gif;
+};
+
+TEST_P(GifPicture, HeaderSizeAndOneFrame)
+{
+    const GifCase &c = GetParam();
+    EXPECT_EQ(gif.signature, "GIF89a");
+    EXPECT_EQ(gif.width, c.width);
+    EXPECT_EQ(gif.height, c.height);
+    EXPECT_EQ(gif.frames, 1);
+    EXPECT_EQ(gif.paletteSize, c.paletteSize);
+    EXPECT_EQ(gif.interlaced, c.interlaced);
+}
+
+TEST_P(GifPicture, OneTransparentEntryOfItsOwnColour)
+{
+    const GifCase &c = GetParam();
+    ASSERT_TRUE(gif.transparentIndex) << "no transparent entry";
+    const GifColorType &t = gif.palette[size_t(*gif.transparentIndex)];
+    EXPECT_EQ((std::array<int, 3>{t.Red, t.Green, t.Blue}), c.transparentRgb);
+    if (c.card)
+        EXPECT_EQ(gif.backgroundIndex, *gif.transparentIndex) << "cards use the transparent entry as background";
+    // A visible pixel in the transparent colour would vanish in any viewer
+    // that keys on the colour instead of the index.
+    int lookalikes = 0;
+    for (int y = 0; y < gif.height; ++y)
+        for (int x = 0; x < gif.width; ++x) {
+            if (gif.transparent(x, y))
+                continue;
+            const GifColorType &p = gif.palette[size_t(gif.at(x, y))];
+            if (std::array<int, 3>{p.Red, p.Green, p.Blue} == c.transparentRgb)
+                ++lookalikes;
+        }
+    EXPECT_EQ(lookalikes, 0);
+}
+
+TEST_P(GifPicture, LoopingBlockAndDelay)
+{
+    const GifCase &c = GetParam();
+    EXPECT_EQ(gif.loopBlock, c.loops);
+    if (c.loops) {
+        EXPECT_EQ(gif.loopCount, 0);
+        EXPECT_EQ(gif.delay, 10);
+    }
+}
+
+class CardPicture : public GifPicture {};
+
+TEST_P(CardPicture, CornersAreCutAndNothingElseIs)
+{
+    constexpr int Reach = 8; // well past a five-pixel curve
+    int total = 0;
+    for (auto [cornerX, cornerY] : {std::pair{0, 0}, {1, 0}, {0, 1}, {1, 1}}) {
+        int count = 0;
+        for (int dy = 0; dy < Reach; ++dy)
+            for (int dx = 0; dx < Reach; ++dx) {
+                int x = cornerX ? gif.width - 1 - dx : dx;
+                int y = cornerY ? gif.height - 1 - dy : dy;
+                count += gif.transparent(x, y);
+            }
+        SCOPED_TRACE(testing::Message() << "corner " << cornerX << "," << cornerY);
+        EXPECT_GE(count, 11);
+        EXPECT_LE(count, 17);
+        EXPECT_TRUE(gif.transparent(cornerX ? gif.width - 1 : 0, cornerY ? gif.height - 1 : 0)) << "the very corner";
+        total += count;
+    }
+    EXPECT_GE(total, 48);
+    EXPECT_LE(total, 54);
+    int everywhere = 0;
+    for (int y = 0; y < gif.height; ++y)
+        for (int x = 0; x < gif.width; ++x)
+            everywhere += gif.transparent(x, y);
+    EXPECT_EQ(everywhere, total) << "transparent pixels away from the corners would show holes in the card";
+}
+
+// The game decodes with Qt, not giflib: the two must see the same picture.
+TEST_P(GifPicture, QtDecodesTheSameTransparency)
+{
+    QImage img;
+    ASSERT_TRUE(img.loadFromData(bytes, "GIF"));
+    ASSERT_EQ(img.width(), gif.width);
+    ASSERT_EQ(img.height(), gif.height);
+    img = img.convertToFormat(QImage::Format_ARGB32);
+    int mismatches = 0;
+    for (int y = 0; y < gif.height; ++y)
+        for (int x = 0; x < gif.width; ++x)
+            mismatches += (qAlpha(img.pixel(x, y)) == 0) != gif.transparent(x, y);
+    EXPECT_EQ(mismatches, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Embedded, CardPicture, testing::ValuesIn(cardCases()),
+                         [](const testing::TestParamInfo<GifCase> &info) { return std::string(info.param.name); });
+
+// The avatar is stored interlaced: rows handed over in the wrong order for
+// the four passes would tear its round outline into jumps between rows.
+TEST(InterlacedAvatar, RowsFollowOnSmoothly)
+{
+    DecodedGif gif;
+    ASSERT_NO_FATAL_FAILURE(decodeGif(resource(gifPath("imgBix")), gif));
+    ASSERT_TRUE(gif.interlaced);
+    int previous = 0, opaqueRows = 0;
+    for (int y = 0; y < gif.height; ++y) {
+        int opaque = 0;
+        for (int x = 0; x < gif.width; ++x)
+            opaque += !gif.transparent(x, y);
+        EXPECT_LE(std::abs(opaque - previous), gif.width / 4) << "row " << y;
+        previous = opaque;
+        opaqueRows += opaque > 0;
+    }
+    EXPECT_GT(opaqueRows, gif.height * 3 / 4) << "the head should fill most rows";
+    EXPECT_TRUE(gif.transparent(0, 0) && gif.transparent(gif.width - 1, gif.height - 1)) << "background at the corners";
+}
+
+INSTANTIATE_TEST_SUITE_P(Embedded, GifPicture, testing::ValuesIn(GifCases),
+                         [](const testing::TestParamInfo<GifCase> &info) { return std::string(info.param.name); });
+
+TEST(BoardPictures, AllSeventeenClearlyDiffer)
+{
+    std::vector<std::pair<std::string, QImage>> faces;
+    for (const GifCase &c : GifCases)
+        if (c.card) {
+            QImage img;
+            ASSERT_TRUE(img.loadFromData(resource(gifPath(c.name)), "GIF")) << c.name;
+            faces.emplace_back(c.name, img.convertToFormat(QImage::Format_ARGB32));
+        }
+    ASSERT_EQ(faces.size(), 17u);
+    // Not just different bytes: a player has to tell them apart at a glance.
+    for (size_t a = 0; a < faces.size(); ++a)
+        for (size_t b = a + 1; b < faces.size(); ++b) {
+            int differing = 0;
+            for (int y = 0; y < CardH; ++y)
+                for (int x = 0; x < CardW; ++x) {
+                    QRgb p = faces[a].second.pixel(x, y), q = faces[b].second.pixel(x, y);
+                    int d = std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+                    differing += d > 48;
+                }
+            EXPECT_GT(differing, CardW * CardH / 5) << faces[a].first << " vs " << faces[b].first;
+        }
+}
+
+// ------------------------------------------------------------------ JPEG
+
+struct JpegCase {
+    const char *name;
+    int width, height;
+};
+
+class JpegPicture : public testing::TestWithParam<JpegCase> {};
+
+TEST_P(JpegPicture, BaselineJfifOfTheRightSize)
+{
+    const JpegCase &c = GetParam();
+    const QByteArray b = resource(QStringLiteral(":/pictures/%1.jpg").arg(QLatin1String(c.name)));
+    ASSERT_GT(b.size(), 20) << "not embedded";
+    auto byte = [&](qsizetype i) { return i < b.size() ? int(uchar(b[i])) : -1; };
+    auto be16 = [&](qsizetype i) { return (byte(i) << 8) | byte(i + 1); };
+    ASSERT_EQ(be16(0), 0xFFD8) << "SOI";
+    ASSERT_EQ(be16(2), 0xFFE0) << "APP0 right after SOI";
+    EXPECT_EQ(b.mid(6, 5), QByteArray("JFIF\0", 5));
+    EXPECT_EQ(byte(11), 1) << "JFIF major version";
+    EXPECT_EQ(byte(12), 1) << "JFIF minor version";
+
+    // Walk the marker segments up to the first frame header.
+    std::vector<int> frameMarkers;
+    int width = -1, height = -1, components = -1;
+    for (qsizetype i = 2; i + 4 <= b.size();) {
+        ASSERT_EQ(byte(i), 0xFF) << "lost marker sync at " << i;
+        const int marker = byte(i + 1);
+        if (marker == 0xDA) // start of scan: the headers are over
+            break;
+        const int length = be16(i + 2);
+        if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC) {
+            frameMarkers.push_back(marker);
+            height = be16(i + 5);
+            width = be16(i + 7);
+            components = byte(i + 9);
+        }
+        i += 2 + length;
+    }
+    EXPECT_EQ(frameMarkers, std::vector<int>{0xC0}) << "exactly one baseline frame header, no progressive one";
+    EXPECT_EQ(width, c.width);
+    EXPECT_EQ(height, c.height);
+    EXPECT_EQ(components, 3) << "full colour";
+    QImage img;
+    ASSERT_TRUE(img.loadFromData(b, "JPEG"));
+    EXPECT_EQ(img.size(), QSize(c.width, c.height));
+}
+
+void PrintTo(const JpegCase &c, std::ostream *os) { *os << c.name; }
+
+INSTANTIATE_TEST_SUITE_P(Embedded, JpegPicture,
+                         testing::Values(JpegCase{"imgGlumpkin", 155, 155}, JpegCase{"picIcon", 150, 119}),
+                         [](const testing::TestParamInfo<JpegCase> &info) { return std::string(info.param.name); });
+
+// ------------------------------------------------------------------- icon
+
+TEST(ProgramIcon, ThreeImagesEachWithItsMask)
+{
+    const QByteArray b = resource(QStringLiteral(":/icon/zoodlewump.ico"));
+    ASSERT_GT(b.size(), 6) << "not embedded";
+    auto u8 = [&](qsizetype i) { return int(uchar(b[i])); };
+    auto le16 = [&](qsizetype i) { return int(qFromLittleEndian<quint16>(b.constData() + i)); };
+    auto le32 = [&](qsizetype i) { return qint64(qFromLittleEndian<quint32>(b.constData() + i)); };
+    ASSERT_EQ(le16(0), 0);
+    ASSERT_EQ(le16(2), 1) << "icon, not cursor";
+    ASSERT_EQ(le16(4), 3);
+
+    struct Expected {
+        int size, colours, bits;
+    };
+    const Expected expected[] = {{32, 2, 1}, {32, 16, 4}, {16, 16, 4}};
+    for (int n = 0; n < 3; ++n) {
+        SCOPED_TRACE(testing::Message() << "image " << n);
+        const qsizetype entry = 6 + 16 * n;
+        const Expected &e = expected[n];
+        EXPECT_EQ(u8(entry), e.size);
+        EXPECT_EQ(u8(entry + 1), e.size);
+        EXPECT_EQ(u8(entry + 2), e.colours);
+        EXPECT_EQ(le16(entry + 6), e.bits);
+        const qint64 length = le32(entry + 8), offset = le32(entry + 12);
+        ASSERT_LE(offset + length, b.size());
+        ASSERT_GE(length, 40);
+
+        // The DIB: its height counts colour rows and mask rows together.
+        EXPECT_EQ(le32(offset), 40);
+        EXPECT_EQ(le32(offset + 4), e.size);
+        EXPECT_EQ(le32(offset + 8), 2 * e.size);
+        EXPECT_EQ(le16(offset + 14), e.bits);
+        const qint64 colourStride = ((e.size * e.bits + 31) / 32) * 4;
+        const qint64 maskStride = ((e.size + 31) / 32) * 4;
+        const qint64 palette = 4 * e.colours;
+        EXPECT_EQ(length, 40 + palette + (colourStride + maskStride) * e.size) << "colour rows plus an AND mask";
+
+        // The mask must leave the outline's surroundings see-through and
+        // the window itself solid.
+        const qint64 mask = offset + 40 + palette + colourStride * e.size;
+        int clear = 0;
+        for (int y = 0; y < e.size; ++y)
+            for (int x = 0; x < e.size; ++x)
+                clear += (u8(mask + y * maskStride + x / 8) >> (7 - x % 8)) & 1;
+        EXPECT_GT(clear, e.size * e.size / 10);
+        EXPECT_LT(clear, e.size * e.size / 2);
+    }
+}
+
+} // namespace
