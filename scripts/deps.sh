@@ -2,6 +2,7 @@
 # Installs the Debian 12 packages a step needs, if any are missing.
 #   scripts/deps.sh play   what building and running the game needs
 #   scripts/deps.sh test   that, plus everything the test suite uses
+#   scripts/deps.sh art    what tools/make-art/make-art.sh needs to redraw the pictures
 # As root it runs apt-get; otherwise it prints the one line to run and fails.
 set -euo pipefail
 
@@ -19,11 +20,17 @@ test_packages=(
     dpkg-dev file strace
     libclang-rt-14-dev
 )
+art_packages=(
+    "${play_packages[@]}"
+    libgif-dev
+    fonts-noto-color-emoji fonts-dejavu-core fonts-dejavu-extra fonts-urw-base35
+)
 
 case "${1:-}" in
     play) wanted=("${play_packages[@]}") ;;
     test) wanted=("${test_packages[@]}") ;;
-    *) echo "usage: $0 play|test" >&2; exit 64 ;;
+    art) wanted=("${art_packages[@]}") ;;
+    *) echo "usage: $0 play|test|art" >&2; exit 64 ;;
 esac
 
 missing=()
