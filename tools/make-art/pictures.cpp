@@ -1522,8 +1522,8 @@ QImage drawAboutPicture()
     // Long shadow stretching away to the lower right.
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 0, 10, 170));
-    p.drawPolygon(QPolygonF{QPointF(24, 98), QPointF(84, 92), QPointF(150, 112), QPointF(150, 119), QPointF(110, 119)});
-    pailCreature(p, QRectF(12, 10, 70, 96), CreatureLook{true, true, false});
+    p.drawPolygon(QPolygonF{QPointF(24, 94), QPointF(84, 88), QPointF(150, 110), QPointF(150, 119), QPointF(110, 119)});
+    pailCreature(p, QRectF(12, 5, 70, 96), CreatureLook{true, true, false});
     p.setBrush(Qt::white);
     p.drawPolygon(QPolygonF{QPointF(150, 96), QPointF(150, 119), QPointF(124, 119)});
     p.end();
