@@ -20,6 +20,7 @@ void Label::setCaption(const QString& caption)
     QString shown = caption;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     setText(shown);
+    emit captionChanged(caption_);
 }
 
 }  // namespace toolkit

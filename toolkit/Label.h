@@ -15,6 +15,9 @@ public:
     void setCaption(const QString& caption);
     const QString& caption() const { return caption_; }
 
+signals:
+    void captionChanged(const QString& caption);
+
 private:
     QString caption_;
 };

@@ -9,6 +9,7 @@
 #include "toolkit/ScreenFlush.h"
 #include "toolkit/Twips.h"
 #include "windows/AboutWindow.h"
+#include "windows/BoardAccessibility.h"
 #include "windows/BoardDesign.h"
 #include "windows/HelpWindow.h"
 
@@ -42,6 +43,7 @@ frmGorvat_Card::frmGorvat_Card(std::unique_ptr<game::RandomSource> random, QWidg
     shown_.fill(game::Holder::imgFacedown);
     buildDesign();
     buildMenu();
+    windows::installBoardAccessibility(*this);
     Form_Load();
 }
 

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "game/Holder.h"
+
+#include <QString>
+
+class frmGorvat_Card;
+
+// What assistive technology hears about the board: each card spot's place and
+// what is on it, and the counters as "Pairs: 3/12".
+namespace windows {
+
+// A spot showing `holder`, in words: "face down", the face's short name,
+// "cleared", "winner picture" or "loser picture". A face-down card says only
+// that: its face is read from the picture shown, never from the card's value.
+QString spotContentText(game::Holder holder);
+
+// Names and describes the board's spots and counter labels now and keeps them
+// up to date; the spots also get a press action that turns the card, as a click.
+void installBoardAccessibility(frmGorvat_Card& board);
+
+}  // namespace windows
