@@ -39,18 +39,18 @@ stop_xvfb() {
 }
 
 # Prints the id of the visible top-level window whose title is exactly $1,
-# waiting up to $2 seconds (default 15); fails if none comes up.
+# waiting up to $2 seconds (default 15; 0 looks once); fails if none comes up.
 wait_for_window() {
     local title=$1 seconds=${2:-15} id i
     local pattern
     pattern="^$(printf '%s' "$title" | sed 's/[][\.*^$+?(){}|]/\\&/g')\$"
-    for i in $(seq $((seconds * 10))); do
+    for i in $(seq 0 $((seconds * 10))); do
+        [[ $i -gt 0 ]] && sleep 0.1
         id=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | head -n1 || true)
         if [[ -n "$id" ]]; then
             printf '%s\n' "$id"
             return 0
         fi
-        sleep 0.1
     done
     return 1
 }

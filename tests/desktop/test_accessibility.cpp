@@ -1,0 +1,201 @@
+// The board as assistive technology reads it, through Qt's accessibility
+// interface: each card's place and what it shows, and never the face of a
+// card that lies face down.
+#include "fakes/RecordingBoardView.h"
+#include "game/Board.h"
+#include "toolkit/PictureElement.h"
+#include "windows/BoardAccessibility.h"
+#include "windows/BoardWindow.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QRegularExpression>
+#include <QTimer>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// The pair of value k on spots 2k-2 and 2k-1, the Zorp on spot 24.
+constexpr std::array<int, 25> kLayout = {1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7, 8, 8, 9, 9, 10, 10, 11, 11, 12, 12, 13};
+
+QString nameOf(QObject* object)
+{
+    return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Name);
+}
+
+QString descriptionOf(QObject* object)
+{
+    return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Description);
+}
+
+// Every face's spoken name, the Zorp's included.
+QStringList faceNames()
+{
+    QStringList names;
+    for (int h = static_cast<int>(game::Holder::imgCard01); h <= static_cast<int>(game::Holder::imgZorp); ++h)
+        names << windows::spotContentText(static_cast<game::Holder>(h));
+    return names;
+}
+
+// Everything the accessibility tree says about the window and all below it,
+// hidden elements included.
+QStringList everythingSaid(QAccessibleInterface* node)
+{
+    QStringList said;
+    for (auto kind : {QAccessible::Name, QAccessible::Description, QAccessible::Value, QAccessible::Help})
+        said << node->text(kind);
+    for (int i = 0; i < node->childCount(); ++i)
+        if (QAccessibleInterface* child = node->child(i))
+            said << everythingSaid(child);
+    return said;
+}
+
+class AccessibleBoard : public ::testing::Test {
+protected:
+    AccessibleBoard()
+    {
+        auto random = std::make_unique<fakes::ScriptedRandom>();
+        random->queueLayout(kLayout);
+        board = std::make_unique<frmGorvat_Card>(std::move(random));
+    }
+
+    QWidget* spot(int index) const { return board->imgCardSpot(index); }
+
+    void click(std::initializer_list<int> spots)
+    {
+        for (int i : spots)
+            emit board->imgCardSpot(i)->clicked();
+    }
+
+    // Nothing said anywhere in the window names a face.
+    void expectNoFaceSaid() const
+    {
+        const QStringList said = everythingSaid(QAccessible::queryAccessibleInterface(board.get()));
+        for (const QString& face : faceNames()) {
+            // Whole words: the counters' "Zorps:" and "Moms:" name no card.
+            const QRegularExpression word(QStringLiteral("\\b%1\\b").arg(QRegularExpression::escape(face)),
+                                          QRegularExpression::CaseInsensitiveOption);
+            for (const QString& text : said) {
+                EXPECT_FALSE(text.contains(word))
+                    << "'" << text.toStdString() << "' gives away " << face.toStdString();
+            }
+        }
+    }
+
+    std::unique_ptr<frmGorvat_Card> board;
+};
+
+TEST_F(AccessibleBoard, EachSpotSaysItsRowAndColumnCountedFromOne)
+{
+    for (int i = 0; i < game::kVisibleSpots; ++i) {
+        SCOPED_TRACE(i);
+        const QString place = QStringLiteral("Card, row %1, column %2: ").arg(i / 5 + 1).arg(i % 5 + 1);
+        EXPECT_EQ(nameOf(spot(i)), place + QStringLiteral("face down"));
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(spot(i))->role(), QAccessible::Button);
+    }
+    EXPECT_EQ(nameOf(spot(7)), QStringLiteral("Card, row 2, column 3: face down"));
+}
+
+TEST_F(AccessibleBoard, WhatASpotShowsIsInItsNameAndDescription)
+{
+    struct Case {
+        game::Holder holder;
+        const char* name;
+        const char* description;
+    };
+    const Case cases[] = {
+        {game::Holder::imgFacedown, "face down", "Face down"},
+        {game::Holder::imgCard02, "badger", "Face up: badger"},
+        {game::Holder::imgCard12, "mom", "Face up: mom"},
+        {game::Holder::imgZorp, "Zorp", "Zorp"},
+        {game::Holder::imgEmpty, "cleared", "Cleared"},
+        {game::Holder::imgWinnar, "winner picture", "Winner picture"},
+        {game::Holder::imgLosar, "loser picture", "Loser picture"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        board->showHolderPicture(13, c.holder);
+        EXPECT_EQ(nameOf(spot(13)), QStringLiteral("Card, row 3, column 4: ") + QString::fromUtf8(c.name));
+        EXPECT_TRUE(descriptionOf(spot(13)).contains(QString::fromUtf8(c.description)))
+            << descriptionOf(spot(13)).toStdString();
+    }
+}
+
+TEST_F(AccessibleBoard, EveryFaceHasItsOwnName)
+{
+    const QStringList names = faceNames();
+    ASSERT_EQ(names.size(), 13);
+    for (const QString& name : names) {
+        EXPECT_FALSE(name.isEmpty());
+        EXPECT_EQ(names.count(name), 1) << name.toStdString();
+    }
+}
+
+TEST_F(AccessibleBoard, FaceDownCardsGiveNothingAway)
+{
+    // After the deal: every card is said the same way but for its place.
+    expectNoFaceSaid();
+    const QString description = descriptionOf(spot(0));
+    for (int i = 0; i < game::kVisibleSpots; ++i)
+        EXPECT_EQ(descriptionOf(spot(i)), description);
+
+    // A mismatch shows two faces, then turns them back: they must be mute again.
+    click({0, 2});
+    ASSERT_EQ(board->board().state().intTries, 1);
+    EXPECT_EQ(nameOf(spot(0)), QStringLiteral("Card, row 1, column 1: face down"));
+    EXPECT_EQ(nameOf(spot(2)), QStringLiteral("Card, row 1, column 3: face down"));
+    expectNoFaceSaid();
+
+    // One card up: only that card is named.
+    click({4});
+    EXPECT_EQ(nameOf(spot(4)), QStringLiteral("Card, row 1, column 5: wizard"));
+    EXPECT_EQ(nameOf(spot(5)), QStringLiteral("Card, row 2, column 1: face down"));
+}
+
+TEST_F(AccessibleBoard, PressingASpotTurnsItLikeAClick)
+{
+    QAccessibleInterface* card = QAccessible::queryAccessibleInterface(spot(22));
+    ASSERT_NE(card->actionInterface(), nullptr);
+    ASSERT_TRUE(card->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    card->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(board->board().state().intPick1, 22);
+    EXPECT_EQ(nameOf(spot(22)), QStringLiteral("Card, row 5, column 3: mom"));
+}
+
+TEST_F(AccessibleBoard, SolutionNamesEveryFace)
+{
+    // Answer the solution's message box as soon as it is open.
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [] {
+        if (QWidget* box = QApplication::activeModalWidget())
+            box->close();
+    });
+    answer.start(20);
+    board->action("gameSolution")->trigger();
+    answer.stop();
+    EXPECT_EQ(nameOf(spot(2)), QStringLiteral("Card, row 1, column 3: badger"));
+    EXPECT_EQ(nameOf(spot(24)), QStringLiteral("Card, row 5, column 5: Zorp"));
+}
+
+TEST_F(AccessibleBoard, CountersReadWithTheirCaptions)
+{
+    auto counters = [this] {
+        QStringList read;
+        for (const char* name : {"lblPairs2", "lblZorps2", "lblTries2", "lblMoms2"})
+            read << nameOf(board->findChild<QWidget*>(QString::fromUtf8(name)));
+        return read.join(QStringLiteral(" | "));
+    };
+    EXPECT_EQ(counters(), QStringLiteral("Pairs: 0/12 | Zorps: 0 | Tries: 0 | Moms: No"));
+    click({0, 1, 22, 23});
+    EXPECT_EQ(counters(), QStringLiteral("Pairs: 2/12 | Zorps: 0 | Tries: 2 | Moms: Yes"));
+    EXPECT_EQ(nameOf(spot(0)), QStringLiteral("Card, row 1, column 1: cleared"));
+}
+
+}  // namespace
