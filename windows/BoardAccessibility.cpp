@@ -103,11 +103,11 @@ QString spotContentText(game::Holder holder)
     case game::Holder::imgCard02: return QStringLiteral("badger");
     case game::Holder::imgCard03: return QStringLiteral("wizard");
     case game::Holder::imgCard04: return QStringLiteral("thumbs-up man");
-    case game::Holder::imgCard05: return QStringLiteral("muffin in a cap");
+    case game::Holder::imgCard05: return QStringLiteral("sausage muffin");
     case game::Holder::imgCard06: return QStringLiteral("startled professor");
     case game::Holder::imgCard07: return QStringLiteral("green cake");
     case game::Holder::imgCard08: return QStringLiteral("paper bags");
-    case game::Holder::imgCard09: return QStringLiteral("grinning snack");
+    case game::Holder::imgCard09: return QStringLiteral("cheese ball");
     case game::Holder::imgCard10: return QStringLiteral("salt shaker");
     case game::Holder::imgCard11: return QStringLiteral("masked knight");
     case game::Holder::imgCard12: return QStringLiteral("mom");
