@@ -1,12 +1,57 @@
 #include "toolkit/ScreenFlush.h"
 
+#include <QGuiApplication>
 #include <QWidget>
+#include <qpa/qplatformnativeinterface.h>
+
+#include <wayland-client.h>
+
+#include <cerrno>
+#include <poll.h>
 
 namespace toolkit {
 
+namespace {
+
+// Upper bound on how long we wait for the compositor to take our requests when
+// its socket is full; a compositor that reads nothing for this long is stuck,
+// and the game must not hang with it.
+constexpr int kFlushWaitMs = 250;
+
+// Sends the requests queued on the Wayland connection to the compositor.
+// Only writes: it neither reads nor dispatches anything, so no input event is
+// taken off the connection here, let alone handled.
+void flushWaylandConnection()
+{
+    QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
+    if (!native)
+        return;
+    auto* display = static_cast<wl_display*>(native->nativeResourceForIntegration(QByteArrayLiteral("wl_display")));
+    if (!display)
+        return;
+    while (wl_display_flush(display) < 0) {
+        if (errno != EAGAIN)
+            return;  // the connection is gone; Qt reports that itself
+        pollfd out{wl_display_get_fd(display), POLLOUT, 0};
+        if (poll(&out, 1, kFlushWaitMs) <= 0)
+            return;
+    }
+}
+
+}  // namespace
+
 void paintAndFlushNow(QWidget* widget)
 {
+    // Paints into the window's buffer and hands it to the platform at once.
+    // On X11 that already sends the picture to the X server before repaint()
+    // returns. On Wayland Qt attaches and commits the buffer on the surface,
+    // but the requests wait in the client until the event loop flushes the
+    // connection, and the caller is about to block the event loop for the
+    // whole pause. So push them out ourselves. A commit needs no frame
+    // callback to be shown: the frame callback only paces the next paint.
     widget->repaint();
+    if (QGuiApplication::platformName() == QLatin1String("wayland"))
+        flushWaylandConnection();
 }
 
 }  // namespace toolkit
