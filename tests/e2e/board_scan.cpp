@@ -1,0 +1,166 @@
+// Reads a screenshot of the whole screen and tells the end-to-end tests where
+// the board is and which picture every card spot shows. The tests only see
+// the screen, as the player does, so this is how they find out whether a face
+// really reached the display.
+//
+//   board_scan locate SHOT
+//       prints "X Y", the screen position of spot 0, found as the first card
+//       back on the screen (so call it while the whole board is face down).
+//   board_scan classify SHOT X Y
+//       prints 25 words, spot 0 to 24: the name of the picture each spot shows
+//       (imgFacedown, imgCard07, imgZorp, ...) or "?" when none fits.
+//
+// The card pictures come from the same resources that are built into the
+// game, so the two always agree. They are compared on their opaque pixels
+// only: the rounded corners are transparent and show the window's background.
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QImage>
+
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+constexpr int kSpotWidth = 96;
+constexpr int kSpotHeight = 128;
+constexpr int kColumns = 5;
+constexpr int kSpots = 25;
+// Share of opaque pixels that must agree for a picture to count as shown.
+constexpr double kMatchShare = 0.98;
+constexpr int kChannelTolerance = 24;
+
+struct Picture {
+    QString name;
+    QImage image;  // ARGB32, 96 x 128
+    std::vector<QPoint> opaque;
+};
+
+std::vector<Picture> loadPictures(const QString& dir)
+{
+    std::vector<Picture> pictures;
+    const QStringList files = QDir(dir).entryList(QDir::Files, QDir::Name);
+    for (const QString& file : files) {
+        QImage image(QDir(dir).filePath(file));
+        if (image.size() != QSize(kSpotWidth, kSpotHeight))
+            continue;  // not a card-sized picture
+        Picture picture{file.section(QLatin1Char('.'), 0, 0), image.convertToFormat(QImage::Format_ARGB32), {}};
+        for (int y = 0; y < kSpotHeight; ++y)
+            for (int x = 0; x < kSpotWidth; ++x)
+                if (qAlpha(picture.image.pixel(x, y)) == 255)
+                    picture.opaque.emplace_back(x, y);
+        pictures.push_back(std::move(picture));
+    }
+    return pictures;
+}
+
+bool near(QRgb a, QRgb b)
+{
+    return std::abs(qRed(a) - qRed(b)) <= kChannelTolerance && std::abs(qGreen(a) - qGreen(b)) <= kChannelTolerance
+           && std::abs(qBlue(a) - qBlue(b)) <= kChannelTolerance;
+}
+
+// Share of the picture's opaque pixels found at (left, top) on the screen.
+// Gives up early once the picture can no longer reach kMatchShare.
+double score(const QImage& screen, const Picture& picture, int left, int top)
+{
+    if (left < 0 || top < 0 || left + kSpotWidth > screen.width() || top + kSpotHeight > screen.height())
+        return 0;
+    const auto total = static_cast<double>(picture.opaque.size());
+    const auto allowedMisses = static_cast<size_t>(total * (1 - kMatchShare));
+    size_t misses = 0;
+    for (const QPoint& p : picture.opaque) {
+        if (!near(screen.pixel(left + p.x(), top + p.y()), picture.image.pixel(p))) {
+            if (++misses > allowedMisses)
+                return 0;
+        }
+    }
+    return (total - static_cast<double>(misses)) / total;
+}
+
+const Picture* find(const std::vector<Picture>& pictures, const QString& name)
+{
+    for (const Picture& p : pictures)
+        if (p.name == name)
+            return &p;
+    return nullptr;
+}
+
+int locate(const QImage& screen, const std::vector<Picture>& pictures)
+{
+    const Picture* back = find(pictures, QStringLiteral("imgFacedown"));
+    if (!back) {
+        std::fprintf(stderr, "no imgFacedown picture\n");
+        return 2;
+    }
+    for (int y = 0; y + kSpotHeight <= screen.height(); ++y) {
+        for (int x = 0; x + kSpotWidth <= screen.width(); ++x) {
+            if (score(screen, *back, x, y) == 0)
+                continue;
+            // A plain picture can also fit one pixel off; take the best fit nearby.
+            QPoint best(x, y);
+            double bestScore = 0;
+            for (int dy = 0; dy <= 3; ++dy)
+                for (int dx = -3; dx <= 3; ++dx) {
+                    const double s = score(screen, *back, x + dx, y + dy);
+                    if (s > bestScore) {
+                        bestScore = s;
+                        best = {x + dx, y + dy};
+                    }
+                }
+            std::printf("%d %d\n", best.x(), best.y());
+            return 0;
+        }
+    }
+    std::fprintf(stderr, "no card back on the screen\n");
+    return 1;
+}
+
+int classify(const QImage& screen, const std::vector<Picture>& pictures, int left, int top)
+{
+    for (int spot = 0; spot < kSpots; ++spot) {
+        const int x = left + kSpotWidth * (spot % kColumns);
+        const int y = top + kSpotHeight * (spot / kColumns);
+        const Picture* best = nullptr;
+        double bestScore = 0;
+        for (const Picture& picture : pictures) {
+            const double s = score(screen, picture, x, y);
+            if (s > bestScore) {
+                bestScore = s;
+                best = &picture;
+            }
+        }
+        std::printf("%s%s", spot ? " " : "", best ? qPrintable(best->name) : "?");
+    }
+    std::printf("\n");
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);  // for the image format plugins
+    const QStringList args = app.arguments();
+    const bool isLocate = args.size() == 3 && args[1] == QLatin1String("locate");
+    const bool isClassify = args.size() == 5 && args[1] == QLatin1String("classify");
+    if (!isLocate && !isClassify) {
+        std::fprintf(stderr, "usage: board_scan locate SHOT | classify SHOT X Y\n");
+        return 64;
+    }
+    const QImage screen = QImage(args[2]).convertToFormat(QImage::Format_RGB32);
+    if (screen.isNull()) {
+        std::fprintf(stderr, "cannot read %s\n", qPrintable(args[2]));
+        return 2;
+    }
+    const std::vector<Picture> pictures = loadPictures(QStringLiteral(":/pictures"));
+    if (pictures.empty()) {
+        std::fprintf(stderr, "no card pictures in the resources\n");
+        return 2;
+    }
+    if (isLocate)
+        return locate(screen, pictures);
+    return classify(screen, pictures, args[3].toInt(), args[4].toInt());
+}

@@ -1,0 +1,330 @@
+# shellcheck shell=bash
+# Helpers for the end-to-end tests: a private display server, the game on it,
+# real input, screenshots, and clean-up of everything a test started.
+#
+# Source it from a test script run as `bash test.sh <path-to-zoodlewump>`:
+#
+#   source "$(dirname "$0")/lib.sh"
+#   e2e_init "$@"                 # checks tools, makes $E2E_TMP, installs the clean-up trap
+#
+# Everything below is bounded in time; a wait that runs out calls e2e_fail.
+#
+#   e2e_init GAME                 GAME is the binary to test (CTest passes it). Sets
+#                                 E2E_GAME, E2E_TMP (removed at exit), E2E_HERE.
+#   e2e_start_xvfb [WxH]          private Xvfb on a free display in :60..:79 (default
+#                                 1024x768, depth 24); exports DISPLAY; answers xdpyinfo.
+#   e2e_start_weston [BACKEND [SHELL]]
+#                                 Weston with its own XDG_RUNTIME_DIR (mode 700), pixman
+#                                 renderer, screenshooter enabled (--debug), 1024x768.
+#                                 BACKEND is "headless" (default; takes no input at all)
+#                                 or "x11": Weston shows its output in a window of the
+#                                 current Xvfb, so xdotool input reaches Wayland clients.
+#                                 SHELL is a Weston shell module, default desktop-shell.so.
+#                                 Use kiosk-shell.so when the game will be busy: the
+#                                 desktop shell pings clients and, when one answers late,
+#                                 takes the pointer for a busy cursor and eats clicks.
+#                                 Exports WAYLAND_DISPLAY and XDG_RUNTIME_DIR.
+#   e2e_start_game x11|wayland    starts the game on that platform; sets E2E_GAME_PID.
+#                                 Its output goes to $E2E_TMP/game.log.
+#   e2e_wait_x11_window           waits until the board window is mapped on X; prints its
+#                                 window id.
+#   e2e_screenshot FILE           PNG of the whole screen: `import` on X (the X root window),
+#                                 weston-screenshooter when WAYLAND_DISPLAY is set.
+#   e2e_wait_exit PID SECONDS     waits for a process this shell started and sets
+#                                 E2E_EXIT_STATUS to its exit status, or fails when it does
+#                                 not end in time. Call it directly, not in $(...): only
+#                                 the shell that started a process can read its status.
+#   e2e_cpu_ticks PID             user+system CPU clock ticks used so far by PID.
+#   e2e_busy_ms PID MS            samples PID for MS milliseconds; prints the CPU time it
+#                                 used meanwhile, in ms (the busy pause shows as ~MS).
+#   e2e_wait_idle PID             waits until PID stops using CPU (its event loop sleeps).
+#   e2e_freeze_in PID FUNCTION [SECONDS]
+#                                 waits until the main thread of PID is executing
+#                                 FUNCTION (a symbol of $E2E_GAME, e.g. the busy count) and
+#                                 leaves the process stopped there (SIGSTOP), so a
+#                                 screenshot shows what reached the display by then.
+#                                 Returns 1 if it was not caught there within SECONDS
+#                                 (default 3), e.g. because the function never ran.
+#   e2e_thaw PID                  SIGCONT after e2e_freeze_in.
+#   e2e_track PID                 adds PID to the processes stopped at exit.
+#   e2e_stop PID                  TERM, then KILL after 3 s, one pid.
+#   e2e_fail MSG / e2e_log MSG    report and exit 1 / report.
+#   e2e_scan ARGS...              runs the screenshot reader (locate SHOT, classify SHOT X Y;
+#                                 see board_scan.cpp). CTest sets E2E_SCAN and E2E_WM_CLOSE
+#                                 (the WM_DELETE_WINDOW sender) to the helpers it built.
+
+set -uo pipefail
+
+E2E_PIDS=()
+
+e2e_log() { printf '[e2e %s] %s\n' "$(date +%T.%3N)" "$*" >&2; }
+
+e2e_fail()
+{
+    e2e_log "FAIL: $*"
+    if [[ -n "${E2E_TMP:-}" && -s "$E2E_TMP/game.log" ]]; then
+        e2e_log "game output:"
+        sed 's/^/    /' "$E2E_TMP/game.log" >&2
+    fi
+    exit 1
+}
+
+e2e_track() { E2E_PIDS+=("$1"); }
+
+e2e_stop()
+{
+    local pid=$1 i
+    kill -0 "$pid" 2>/dev/null || return 0
+    kill -TERM "$pid" 2>/dev/null
+    kill -CONT "$pid" 2>/dev/null  # in case a test left it frozen
+    for ((i = 0; i < 30; i++)); do
+        kill -0 "$pid" 2>/dev/null || { wait "$pid" 2>/dev/null; return 0; }
+        sleep 0.1
+    done
+    kill -KILL "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+    return 0
+}
+
+e2e_cleanup()
+{
+    local i
+    # Newest first: the game before its compositor, the compositor before its X server.
+    for ((i = ${#E2E_PIDS[@]} - 1; i >= 0; i--)); do
+        e2e_stop "${E2E_PIDS[i]}"
+    done
+    if [[ -n "${E2E_TMP:-}" && -d "$E2E_TMP" ]]; then
+        if [[ -n "${E2E_KEEP:-}" ]]; then
+            e2e_log "kept $E2E_TMP"
+        else
+            rm -rf "$E2E_TMP"
+        fi
+    fi
+}
+
+e2e_init()
+{
+    E2E_GAME=${1:-${ZOODLEWUMP_BINARY:-}}
+    [[ -n "$E2E_GAME" && -x "$E2E_GAME" ]] || e2e_fail "usage: $0 <path to the game binary>"
+    E2E_HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+    E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/zoodlewump-e2e.XXXXXX") || e2e_fail "mktemp"
+    trap e2e_cleanup EXIT
+    trap 'exit 130' INT TERM
+    # The game must not find the caller's session.
+    unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM XAUTHORITY
+}
+
+# Fails unless every named program is on PATH.
+e2e_need()
+{
+    local tool
+    for tool in "$@"; do
+        command -v "$tool" >/dev/null || e2e_fail "missing program: $tool (scripts/deps.sh test installs it)"
+    done
+}
+
+e2e_start_xvfb()
+{
+    local size=${1:-1024x768} n pid i
+    e2e_need Xvfb xdpyinfo
+    for ((n = 60; n <= 79; n++)); do
+        # A lock file or socket means somebody else owns the number.
+        [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]] && continue
+        Xvfb ":$n" -screen 0 "${size}x24" -nolisten tcp -noreset >"$E2E_TMP/xvfb-$n.log" 2>&1 &
+        pid=$!
+        for ((i = 0; i < 100; i++)); do
+            if ! kill -0 "$pid" 2>/dev/null; then
+                wait "$pid" 2>/dev/null
+                pid=
+                break  # lost a race for this number: try the next one
+            fi
+            if DISPLAY=":$n" xdpyinfo >/dev/null 2>&1; then
+                e2e_track "$pid"
+                export DISPLAY=":$n"
+                E2E_XVFB_PID=$pid
+                e2e_log "Xvfb on $DISPLAY (${size})"
+                return 0
+            fi
+            sleep 0.1
+        done
+        [[ -n "$pid" ]] && { e2e_stop "$pid"; e2e_fail "Xvfb :$n did not answer in 10 s"; }
+    done
+    e2e_fail "no free X display number in 60..79"
+}
+
+e2e_start_weston()
+{
+    local backend=${1:-headless} shell=${2:-desktop-shell.so} name i
+    e2e_need weston weston-screenshooter
+    export XDG_RUNTIME_DIR="$E2E_TMP/runtime"
+    mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+    name="zoodlewump-e2e-$$"
+    local args=(--use-pixman --debug --socket="$name" --idle-time=0 --width=1024 --height=768
+                --shell="$shell")
+    case "$backend" in
+        headless) args=(--backend=headless-backend.so "${args[@]}") ;;
+        x11)
+            [[ -n "${DISPLAY:-}" ]] || e2e_fail "the x11 backend needs e2e_start_xvfb first"
+            args=(--backend=x11-backend.so "${args[@]}" --output-count=1)
+            ;;
+        *) e2e_fail "unknown weston backend: $backend" ;;
+    esac
+    weston "${args[@]}" >"$E2E_TMP/weston.log" 2>&1 &
+    E2E_WESTON_PID=$!
+    e2e_track "$E2E_WESTON_PID"
+    for ((i = 0; i < 150; i++)); do
+        kill -0 "$E2E_WESTON_PID" 2>/dev/null || { cat "$E2E_TMP/weston.log" >&2; e2e_fail "weston exited"; }
+        [[ -S "$XDG_RUNTIME_DIR/$name" ]] && break
+        sleep 0.1
+    done
+    [[ -S "$XDG_RUNTIME_DIR/$name" ]] || { cat "$E2E_TMP/weston.log" >&2; e2e_fail "weston socket did not appear in 15 s"; }
+    export WAYLAND_DISPLAY=$name
+    e2e_log "weston ($backend) on $WAYLAND_DISPLAY"
+}
+
+e2e_start_game()
+{
+    local platform=$1
+    case "$platform" in
+        x11)
+            [[ -n "${DISPLAY:-}" ]] || e2e_fail "no X display started"
+            env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$E2E_GAME" >"$E2E_TMP/game.log" 2>&1 &
+            ;;
+        wayland)
+            [[ -n "${WAYLAND_DISPLAY:-}" ]] || e2e_fail "no Wayland compositor started"
+            env -u DISPLAY QT_QPA_PLATFORM=wayland "$E2E_GAME" >"$E2E_TMP/game.log" 2>&1 &
+            ;;
+        *) e2e_fail "unknown platform: $platform" ;;
+    esac
+    E2E_GAME_PID=$!
+    e2e_track "$E2E_GAME_PID"
+    e2e_log "game started on $platform, pid $E2E_GAME_PID"
+}
+
+e2e_wait_x11_window()
+{
+    e2e_need xdotool
+    local id
+    id=$(timeout 15 xdotool search --sync --onlyvisible --pid "$E2E_GAME_PID" --name "Zoodlewump" 2>/dev/null | head -n1)
+    [[ -n "$id" ]] || e2e_fail "the board window did not appear on $DISPLAY in 15 s"
+    printf '%s\n' "$id"
+}
+
+e2e_screenshot()
+{
+    local file=$1 i shot
+    if [[ -n "${WAYLAND_DISPLAY:-}" ]]; then
+        # The screenshooter writes wayland-screenshot-<time>.png into its working directory.
+        local dir="$E2E_TMP/shooter.$RANDOM$RANDOM"
+        mkdir -p "$dir"
+        (cd "$dir" && timeout 10 weston-screenshooter) >/dev/null 2>&1 || e2e_fail "weston-screenshooter failed"
+        shot=$(find "$dir" -name 'wayland-screenshot*.png' | head -n1)
+        [[ -n "$shot" ]] || e2e_fail "weston-screenshooter wrote no picture"
+        mv "$shot" "$file"
+        rm -rf "$dir"
+    else
+        e2e_need import
+        timeout 10 import -window root "$file" 2>/dev/null || e2e_fail "import failed on $DISPLAY"
+    fi
+    [[ -s "$file" ]] || e2e_fail "empty screenshot $file"
+}
+
+e2e_wait_exit()
+{
+    local pid=$1 seconds=$2 i
+    for ((i = 0; i < seconds * 10; i++)); do
+        if ! kill -0 "$pid" 2>/dev/null; then
+            wait "$pid"
+            E2E_EXIT_STATUS=$?
+            return 0
+        fi
+        sleep 0.1
+    done
+    e2e_fail "process $pid did not end within $seconds s"
+}
+
+e2e_cpu_ticks()
+{
+    local stat
+    stat=$(cat "/proc/$1/stat" 2>/dev/null) || { echo 0; return; }
+    # Fields after the parenthesised name: utime is the 14th field, stime the 15th.
+    stat=${stat##*) }
+    read -r -a f <<<"$stat"
+    echo $((f[11] + f[12]))
+}
+
+e2e_busy_ms()
+{
+    local pid=$1 ms=$2 before after hz
+    hz=$(getconf CLK_TCK)
+    before=$(e2e_cpu_ticks "$pid")
+    sleep "$(printf '%d.%03d' $((ms / 1000)) $((ms % 1000)))"
+    after=$(e2e_cpu_ticks "$pid")
+    echo $(((after - before) * 1000 / hz))
+}
+
+e2e_wait_idle()
+{
+    local pid=$1 i
+    for ((i = 0; i < 100; i++)); do
+        [[ $(e2e_busy_ms "$pid" 100) -le 10 ]] && return 0
+    done
+    e2e_fail "process $pid stayed busy for 10 s"
+}
+
+# Prints "START END" of FUNCTION in the running PID's address space.
+e2e_symbol_range()
+{
+    local pid=$1 function=$2 value size exe base line
+    read -r value size < <(nm -C --print-size --defined-only "$E2E_GAME" 2>/dev/null \
+        | awk -v f="$function" '{ name = $0; sub(/^[0-9a-f]+ [0-9a-f]+ [A-Za-z] /, "", name)
+                                 if (name == f || index(name, f "(") == 1) { print $1, $2; exit } }')
+    [[ -n "${size:-}" ]] || e2e_fail "no symbol '$function' in $E2E_GAME (stripped?)"
+    exe=$(readlink -f "/proc/$pid/exe")
+    base=
+    while read -r line; do
+        read -r -a m <<<"$line"
+        # The mapping of the file's start is the load address of a PIE binary.
+        if [[ ${m[5]:-} == "$exe" && ${m[2]} == 00000000 ]]; then
+            base=${m[0]%%-*}
+            break
+        fi
+    done <"/proc/$pid/maps"
+    [[ -n "$base" ]] || e2e_fail "cannot find where $exe is loaded"
+    echo $((16#$base + 16#$value)) $((16#$base + 16#$value + 16#$size))
+}
+
+e2e_freeze_in()
+{
+    local pid=$1 function=$2 seconds=${3:-3} start end deadline call i
+    read -r start end < <(e2e_symbol_range "$pid" "$function")
+    [[ -n "${end:-}" ]] || e2e_fail "cannot place $function in process $pid"
+    deadline=$((SECONDS + seconds))
+    while ((SECONDS <= deadline)); do
+        kill -STOP "$pid" 2>/dev/null || return 1
+        # Wait until the stop has taken effect ("T" in /proc/PID/stat).
+        for ((i = 0; i < 200; i++)); do
+            [[ $(<"/proc/$pid/stat") =~ \)\ T ]] && break
+        done
+        # In user space the main thread's /proc/PID/syscall reads "-1 SP PC";
+        # inside a system call it starts with the call's number.
+        read -r -a call <"/proc/$pid/syscall"
+        if [[ ${call[0]} == -1 ]]; then
+            local pc=$((call[2]))
+            if ((pc >= start && pc < end)); then
+                return 0
+            fi
+        fi
+        kill -CONT "$pid"
+        sleep 0.002
+    done
+    return 1
+}
+
+e2e_thaw() { kill -CONT "$1" 2>/dev/null; }
+
+e2e_scan()
+{
+    [[ -x "${E2E_SCAN:-}" ]] || e2e_fail "E2E_SCAN is not set to the screenshot reader"
+    QT_QPA_PLATFORM=offscreen "$E2E_SCAN" "$@"
+}
