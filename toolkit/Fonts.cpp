@@ -29,6 +29,10 @@ QFont designFont(Face face, int pixelSize, bool bold)
     case Face::MsSansSerif:
         font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
                           QStringLiteral("Liberation Sans")});
+        // MS Sans Serif is a bitmap face whose advances are whole pixels; a
+        // fully hinted stand-in keeps lines as short as the original's, so the
+        // help pages' one-line texts stay on one line.
+        font.setHintingPreference(QFont::PreferFullHinting);
         break;
     }
     font.setPixelSize(pixelSize);

@@ -1,10 +1,175 @@
 #include "windows/HelpWindow.h"
 
-#include <QDialog>
+#include "toolkit/Fonts.h"
+#include "toolkit/Label.h"
+#include "toolkit/PictureElement.h"
+#include "toolkit/Twips.h"
+#include "toolkit/WindowPlacement.h"
+#include "windows/HelpDesign.h"
+
+#include <QKeyEvent>
+#include <QPushButton>
+
+#include <iterator>
+
+using toolkit::px;
+namespace design = windows::help;
+
+frmHelp::frmHelp(QWidget* owner) : QDialog(owner)
+{
+    buildDesign();
+    Form_Load();
+}
+
+void frmHelp::buildDesign()
+{
+    setObjectName(QStringLiteral("frmHelp"));
+    setWindowTitle(QString::fromUtf8(design::kTitle));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowCloseButtonHint);
+    setFixedSize(px(design::kClientWidth), px(design::kClientHeight));
+    setAutoFillBackground(true);
+    setBackgroundRole(QPalette::Button);
+    setModal(true);
+
+    // Later siblings stack in front of earlier ones, so the table is built
+    // from its back to its front.
+    for (auto it = std::rbegin(design::kElements); it != std::rend(design::kElements); ++it) {
+        const design::ElementDesign& entry = *it;
+        const QString content = QString::fromUtf8(entry.content);
+        QWidget* widget = nullptr;
+        switch (entry.kind) {
+        case design::Kind::Button: {
+            auto* button = new QPushButton(content, this);
+            // Enter must not press whichever button has the focus.
+            button->setAutoDefault(false);
+            button->setDefault(false);
+            button->setEnabled(entry.on);
+            widget = button;
+            break;
+        }
+        case design::Kind::Label: {
+            auto* label = new toolkit::Label(this);
+            label->setAlignment((entry.align == design::Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft)
+                                | Qt::AlignTop);
+            label->setCaption(content);
+            label->setVisible(entry.on);
+            widget = label;
+            break;
+        }
+        case design::Kind::Picture: {
+            auto* picture = new toolkit::PictureElement(this);
+            picture->setPicture(QPixmap(content));
+            picture->setSunkenBorder(entry.look == design::Look::SunkenBorder);
+            picture->setStretch(entry.look == design::Look::Stretched);
+            picture->setVisible(entry.on);
+            widget = picture;
+            break;
+        }
+        }
+        widget->setObjectName(QString::fromUtf8(entry.name));
+        widget->setGeometry(px(entry.left), px(entry.top), px(entry.width), px(entry.height));
+        widget->setFont(toolkit::designFont(entry.font.face, entry.font.pixelSize, entry.font.bold));
+    }
+
+    for (size_t i = 1; i < std::size(design::kTabOrder); ++i)
+        setTabOrder(element(design::kTabOrder[i - 1]), element(design::kTabOrder[i]));
+
+    connect(button("cmdNext"), &QPushButton::clicked, this, &frmHelp::cmdNext_Click);
+    connect(button("cmdPrevious"), &QPushButton::clicked, this, &frmHelp::cmdPrevious_Click);
+    connect(button("cmdDone"), &QPushButton::clicked, this, &frmHelp::cmdDone_Click);
+
+    // The first enabled button in tab order.
+    button("cmdNext")->setFocus();
+}
+
+void frmHelp::Form_Load()
+{
+    intPage_ = 1;
+    label("lblPage1_2")->setCaption(QString::fromUtf8(design::kPage1Text));
+    toolkit::Label* page5 = label("lblPage5");
+    page5->setCaption(page5->caption() + QString::fromUtf8(design::kPage5Appendix));
+}
+
+QWidget* frmHelp::element(const char* name) const
+{
+    return findChild<QWidget*>(QString::fromUtf8(name), Qt::FindDirectChildrenOnly);
+}
+
+toolkit::Label* frmHelp::label(const char* name) const
+{
+    return qobject_cast<toolkit::Label*>(element(name));
+}
+
+QPushButton* frmHelp::button(const char* name) const
+{
+    return qobject_cast<QPushButton*>(element(name));
+}
+
+void frmHelp::perform(std::span<const design::Step> steps)
+{
+    for (const design::Step& step : steps) {
+        QWidget* widget = element(step.element);
+        switch (step.op) {
+        case design::Op::Enable:
+            widget->setEnabled(true);
+            break;
+        case design::Op::Disable:
+            // Qt would pass the focus on to cmdDone; the other paging button
+            // keeps the pager turnable from the keyboard.
+            if (focusWidget() == widget)
+                button(widget == button("cmdNext") ? "cmdPrevious" : "cmdNext")->setFocus(Qt::OtherFocusReason);
+            widget->setEnabled(false);
+            break;
+        case design::Op::Show:
+            widget->show();
+            break;
+        case design::Op::Hide:
+            widget->hide();
+            break;
+        case design::Op::SetWidth:
+            widget->resize(px(step.width), widget->height());
+            break;
+        case design::Op::SetText:
+            label(step.element)->setCaption(QString::fromUtf8(step.text));
+            break;
+        }
+    }
+}
+
+void frmHelp::cmdNext_Click()
+{
+    for (const design::PageTurn& turn : design::kForward)
+        if (turn.from == intPage_)
+            perform(turn.steps);
+    intPage_ = static_cast<int16_t>(intPage_ + 1);
+}
+
+void frmHelp::cmdPrevious_Click()
+{
+    for (const design::PageTurn& turn : design::kBackward)
+        if (turn.from == intPage_)
+            perform(turn.steps);
+    intPage_ = static_cast<int16_t>(intPage_ - 1);
+}
+
+void frmHelp::cmdDone_Click()
+{
+    done(QDialog::Accepted);
+}
+
+void frmHelp::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
 
 void openHelpWindow(QWidget* owner)
 {
-    QDialog dialog(owner);
-    dialog.setWindowTitle(QStringLiteral("ZOMG PLZ HLP ME WIN GAEMZ!"));
-    dialog.exec();
+    frmHelp window(owner);
+    toolkit::centreOnScreen(&window);
+    window.exec();
 }
