@@ -15,3 +15,14 @@ build() {  # build DIR [cmake options...]
 
 build build -DCMAKE_BUILD_TYPE=Release
 ctest --test-dir build --output-on-failure -j 2
+
+# The same suite again, built with AddressSanitizer, UndefinedBehaviorSanitizer
+# and LeakSanitizer. Every report ends the process with an error, so the test
+# that showed it fails. The suppressions cover third-party libraries only.
+build build-sanitize -DZOODLEWUMP_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
+export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:abort_on_error=0:print_stacktrace=1
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
+# The package test is left out here: it builds and installs the .deb, and a
+# sanitized binary is not what the package ships; the first run covers it.
+ctest --test-dir build-sanitize --output-on-failure -j 2 -LE '^package$'
