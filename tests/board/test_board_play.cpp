@@ -1,4 +1,4 @@
-#include "BoxAnswerer.h"
+#include "fakes/BoxAnswerer.h"
 #include "fakes/RecordingBoardView.h"
 #include "toolkit/Label.h"
 #include "toolkit/PictureElement.h"

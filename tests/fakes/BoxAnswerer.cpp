@@ -1,4 +1,4 @@
-#include "BoxAnswerer.h"
+#include "fakes/BoxAnswerer.h"
 
 #include <QAbstractButton>
 #include <QApplication>
