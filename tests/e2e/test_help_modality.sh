@@ -1,0 +1,142 @@
+#!/usr/bin/env bash
+# The how-to-play pager and the about box are modal over the board: while
+# one is open, clicks on cards and the board's keys do nothing; once it is
+# closed the board shows the same game, first pick still face up, and takes
+# input again. Real keys and clicks (xdotool) on a private Xvfb.
+#
+#   test_help_modality.sh GAME
+
+source "$(dirname "$0")/lib.sh"
+e2e_init "$1"
+e2e_need xdotool
+
+e2e_start_xvfb 1024x768
+e2e_start_game x11
+board_window=$(e2e_wait_x11_window)
+
+shot="$E2E_TMP/shot.png"
+left= top=
+for ((i = 0; i < 40; i++)); do
+    e2e_screenshot "$shot"
+    read -r left top < <(e2e_scan locate "$shot" 2>/dev/null) && [[ -n "${top:-}" ]] && break
+    sleep 0.5
+done
+[[ -n "${top:-}" ]] || e2e_fail "no board on the screen after 20 s"
+
+board_now()
+{
+    e2e_screenshot "$shot"
+    e2e_scan classify "$shot" "$left" "$top"
+}
+
+click_spot()
+{
+    local spot=$1
+    xdotool mousemove $((left + 96 * (spot % 5) + 48)) $((top + 128 * (spot / 5) + 64)) click 1
+    sleep 0.3
+    e2e_wait_idle "$E2E_GAME_PID"
+}
+
+# Prints the id of the visible window titled NAME, waiting up to 10 s.
+wait_window()
+{
+    local id
+    id=$(timeout 10 xdotool search --all --sync --onlyvisible --pid "$E2E_GAME_PID" --name "$1" 2>/dev/null | head -n1)
+    [[ -n "$id" ]] || e2e_fail "no window '$1' after 10 s"
+    printf '%s\n' "$id"
+}
+
+# Fails unless no window titled NAME shows within 5 s.
+wait_gone()
+{
+    local i
+    for ((i = 0; i < 50; i++)); do
+        xdotool search --all --onlyvisible --pid "$E2E_GAME_PID" --name "$1" >/dev/null 2>&1 || return 0
+        sleep 0.1
+    done
+    e2e_fail "window '$1' is still open"
+}
+
+is_open() { xdotool search --all --onlyvisible --pid "$E2E_GAME_PID" --name "$1" >/dev/null 2>&1; }
+
+# The pager and the about box are centred over the middle of the board; the
+# top and bottom rows stay in sight. A first pick in the top row, a second
+# in the bottom row.
+first=
+for spot in 0 1 2 3 4; do
+    click_spot "$spot"
+    board=($(board_now))
+    if [[ ${board[spot]} == imgZorp ]]; then
+        xdotool key Return  # the Zorp box; the card turns back
+        sleep 0.3
+        e2e_wait_idle "$E2E_GAME_PID"
+        continue
+    fi
+    [[ ${board[spot]} != imgFacedown ]] || e2e_fail "a click on spot $spot turned nothing up"
+    first=$spot
+    break
+done
+[[ -n "$first" ]] || e2e_fail "could not turn up a first pick"
+face=${board[first]}
+second=$((20 + first))
+e2e_log "first pick: spot $first shows $face"
+
+# Rows 0 and 4, the part of the board that no window covers.
+rows_0_and_4() { local b=("$@"); echo "${b[@]:0:5} ${b[@]:20:5}"; }
+expected=$(rows_0_and_4 "${board[@]}")
+
+xdotool key F1
+help=$(wait_window "ZOMG PLZ HLP ME WIN GAEMZ!")
+e2e_log "help window $help open"
+
+# A card click and the board's New (F2) while the pager is open do nothing.
+click_spot "$second"
+xdotool windowfocus "$board_window" 2>/dev/null
+xdotool key F2
+sleep 0.3
+e2e_wait_idle "$E2E_GAME_PID"
+now=$(rows_0_and_4 $(board_now))
+[[ "$now" == "$expected" ]] || e2e_fail "the board changed under the pager: '$now', was '$expected'"
+is_open "ZOMG" || e2e_fail "the pager closed on a click or key meant for the board"
+
+# Escape leaves the pager open; Alt+D closes it.
+xdotool windowfocus --sync "$help" 2>/dev/null
+xdotool key Escape
+sleep 0.5
+is_open "ZOMG" || e2e_fail "Escape closed the pager"
+xdotool key alt+n
+sleep 0.3
+xdotool key alt+d
+wait_gone "ZOMG"
+e2e_log "pager closed by Alt+D"
+
+board=($(board_now))
+[[ ${board[first]} == "$face" ]] || e2e_fail "after the pager spot $first shows ${board[first]}, not $face"
+[[ ${board[second]} == imgFacedown ]] || e2e_fail "the click under the pager turned spot $second"
+
+# The about box: Escape closes it, and the board is as it was.
+xdotool windowfocus --sync "$board_window" 2>/dev/null
+xdotool key shift+F1
+about=$(wait_window "For the n00b")
+e2e_log "about box $about open"
+click_spot "$second"
+is_open "For the n00b" || e2e_fail "the about box closed on a card click"
+xdotool windowfocus --sync "$about" 2>/dev/null
+xdotool key Escape
+wait_gone "For the n00b"
+e2e_log "about box closed by Escape"
+board=($(board_now))
+[[ ${board[first]} == "$face" ]] || e2e_fail "after the about box spot $first shows ${board[first]}, not $face"
+[[ ${board[second]} == imgFacedown ]] || e2e_fail "the click under the about box turned spot $second"
+
+# The board takes clicks again: the second pick settles the try, so the first
+# card does not stay as it was (a pair leaves, a mismatch or the Zorp turns
+# it back).
+xdotool windowfocus --sync "$board_window" 2>/dev/null
+click_spot "$second"
+xdotool key Return  # in case the Zorp's message box is up
+sleep 0.3
+e2e_wait_idle "$E2E_GAME_PID"
+board=($(board_now))
+[[ ${board[first]} != "$face" ]] || e2e_fail "the board took no click after the windows closed"
+e2e_log PASS
