@@ -5,7 +5,7 @@
 #   scripts/screenshots.sh [BINARY]
 #
 # Without BINARY it builds the game in build-screenshots/. The pictures go to
-# docs/screenshots/: board.png, solution.png, help-1.png, help-2.png, about.png.
+# docs/screenshots/: board.png, solution.png, help-1.png .. help-6.png, about.png.
 # There is no window manager, so the shots show the windows without frames.
 set -euo pipefail
 
@@ -88,8 +88,10 @@ shoot "$board" solution.png
 keys_to "$board" F1
 pager=$(window_of "$help_title")
 shoot "$pager" help-1.png
-keys_to "$pager" alt+n
-shoot "$pager" help-2.png
+for page in 2 3 4 5 6; do
+    keys_to "$pager" alt+n
+    shoot "$pager" "help-$page.png"
+done
 keys_to "$pager" alt+d
 wait_gone "$help_title"
 
