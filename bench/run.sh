@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# The start-up and memory benchmark. Run by hand, not by CTest:
+#
+#   bench/run.sh [BUILD_DIR] [RUNS]      (defaults: build, 7)
+#
+# BUILD_DIR is a Release build of the project (the bench_* targets are built
+# with everything else). On a private Xvfb it starts the game and the bare Qt
+# program (bench/bare.cpp) RUNS times each, alternately, and reports the median
+# time from process start to the window mapped and the median peak memory
+# (VmHWM, taken a second after the map, once the first paint is done), each as
+# a ratio game/bare. Then bench_game prints the cost of a deal, the length of
+# the two pauses and the memory after a hundred games played through the board.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build}
+runs=${2:-7}
+game=$build/windows/zoodlewump
+bare=$build/bench/bench_bare
+watch=$build/bench/bench_map_watch
+for program in "$game" "$bare" "$watch" "$build/bench/bench_game"; do
+    [[ -x $program ]] || { echo "missing $program: build $build first" >&2; exit 1; }
+done
+
+xvfb_pid=
+runtime=$(mktemp -d)
+cleanup() {
+    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+    rm -rf "$runtime"
+    true
+}
+trap cleanup EXIT
+# Qt wants a private runtime directory; without one it makes /tmp/runtime-$USER.
+chmod 700 "$runtime"
+export XDG_RUNTIME_DIR=$runtime
+for ((n = 40; n <= 59; n++)); do
+    [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]] && continue
+    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp -noreset >/dev/null 2>&1 &
+    xvfb_pid=$!
+    for ((i = 0; i < 100; i++)); do
+        DISPLAY=":$n" xdpyinfo >/dev/null 2>&1 && break
+        kill -0 "$xvfb_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    if DISPLAY=":$n" xdpyinfo >/dev/null 2>&1; then
+        export DISPLAY=":$n"
+        break
+    fi
+    kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null || true
+    xvfb_pid=
+done
+[[ -n $xvfb_pid ]] || { echo "no free X display in :40..:59" >&2; exit 1; }
+export QT_QPA_PLATFORM=xcb
+unset WAYLAND_DISPLAY
+
+# One untimed start of each first, so both find the libraries in the page cache.
+measure() { timeout 60 "$watch" 1000 "$1" 2>>"$runtime/programs.log"; }
+measure "$bare" >/dev/null
+measure "$game" >/dev/null
+
+declare -a game_ms game_cpu game_kb bare_ms bare_cpu bare_kb
+figures() { sed -n 's/^map_ms=\([0-9.]*\) cpu_ms=\([0-9.-]*\) hwm_kb=\([0-9-]*\)$/\1 \2 \3/p'; }
+for ((r = 0; r < runs; r++)); do
+    read -r ms cpu kb < <(measure "$bare" | figures) || { echo "bare program: no figures" >&2; exit 1; }
+    bare_ms+=("$ms"); bare_cpu+=("$cpu"); bare_kb+=("$kb")
+    read -r ms cpu kb < <(measure "$game" | figures) || { echo "game: no figures" >&2; exit 1; }
+    game_ms+=("$ms"); game_cpu+=("$cpu"); game_kb+=("$kb")
+done
+median() { printf '%s\n' "$@" | sort -g | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a / b}'; }
+gm=$(median "${game_ms[@]}"); bm=$(median "${bare_ms[@]}")
+gc=$(median "${game_cpu[@]}"); bc=$(median "${bare_cpu[@]}")
+gk=$(median "${game_kb[@]}"); bk=$(median "${bare_kb[@]}")
+echo "start-up to window mapped, median of $runs: game $gm ms, bare $bm ms, ratio $(ratio "$gm" "$bm") (target <= 1.15)"
+echo "  game runs: ${game_ms[*]}"
+echo "  bare runs: ${bare_ms[*]}"
+echo "CPU time used by then, median: game $gc ms, bare $bc ms, ratio $(ratio "$gc" "$bc")"
+echo "peak memory, median of $runs: game $gk kB, bare $bk kB, ratio $(ratio "$gk" "$bk") (target <= 1.2)"
+
+cleanup; xvfb_pid=
+"$build/bench/bench_game"
