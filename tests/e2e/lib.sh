@@ -110,6 +110,8 @@ e2e_init()
     E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/zoodlewump-e2e.XXXXXX") || e2e_fail "mktemp"
     trap e2e_cleanup EXIT
     trap 'exit 130' INT TERM
+    # CTest passes the helpers it built; a test run by hand needs them too.
+    [[ -x "${E2E_SCAN:-}" ]] || e2e_fail "E2E_SCAN must name the board_scan helper (ctest sets it)"
     # The game must not find the caller's session.
     unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM XAUTHORITY
 }
