@@ -49,6 +49,9 @@
 #   e2e_track PID                 adds PID to the processes stopped at exit.
 #   e2e_stop PID                  TERM, then KILL after 3 s, one pid.
 #   e2e_fail MSG / e2e_log MSG    report and exit 1 / report.
+#   e2e_need_scan                 fails unless E2E_SCAN names the screenshot reader; call it
+#                                 early, since e2e_scan often runs inside $(...), where a
+#                                 failure would only end the subshell.
 #   e2e_scan ARGS...              runs the screenshot reader (locate SHOT, classify SHOT X Y;
 #                                 see board_scan.cpp). CTest sets E2E_SCAN and E2E_WM_CLOSE
 #                                 (the WM_DELETE_WINDOW sender) to the helpers it built.
@@ -110,8 +113,6 @@ e2e_init()
     E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/zoodlewump-e2e.XXXXXX") || e2e_fail "mktemp"
     trap e2e_cleanup EXIT
     trap 'exit 130' INT TERM
-    # CTest passes the helpers it built; a test run by hand needs them too.
-    [[ -x "${E2E_SCAN:-}" ]] || e2e_fail "E2E_SCAN must name the board_scan helper (ctest sets it)"
     # The game must not find the caller's session.
     unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM XAUTHORITY
 }
@@ -324,6 +325,11 @@ e2e_freeze_in()
 }
 
 e2e_thaw() { kill -CONT "$1" 2>/dev/null; }
+
+e2e_need_scan()
+{
+    [[ -x "${E2E_SCAN:-}" ]] || e2e_fail "E2E_SCAN must name the board_scan helper (ctest sets it)"
+}
 
 e2e_scan()
 {

@@ -21,6 +21,7 @@
 
 source "$(dirname "$0")/lib.sh"
 e2e_init "$1"
+e2e_need_scan
 platform=${2:?platform x11 or wayland}
 e2e_need xdotool
 

@@ -6,6 +6,7 @@
 
 source "$(dirname "$0")/lib.sh"
 e2e_init "$1"
+e2e_need_scan
 
 e2e_start_weston headless
 e2e_start_game wayland

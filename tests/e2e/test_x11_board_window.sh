@@ -8,6 +8,7 @@
 
 source "$(dirname "$0")/lib.sh"
 e2e_init "$1"
+e2e_need_scan
 e2e_need xdotool xprop
 [[ -x "${E2E_WM_CLOSE:-}" ]] || e2e_fail "E2E_WM_CLOSE is not set to the close-request helper"
 
