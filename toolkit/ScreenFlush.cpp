@@ -47,8 +47,12 @@ void paintAndFlushNow(QWidget* widget)
     // returns. On Wayland Qt attaches and commits the buffer on the surface,
     // but the requests wait in the client until the event loop flushes the
     // connection, and the caller is about to block the event loop for the
-    // whole pause. So push them out ourselves. A commit needs no frame
-    // callback to be shown: the frame callback only paces the next paint.
+    // whole pause. Qt's Wayland reader thread also flushes, but only when
+    // something arrives from the compositor, say because the player moves the
+    // mouse; a player who clicks and holds still would see the face only after
+    // the pause. So push the requests out ourselves. The commit is not held
+    // back for a frame callback (that only paces the next paint), so this is
+    // all it takes.
     widget->repaint();
     if (QGuiApplication::platformName() == QLatin1String("wayland"))
         flushWaylandConnection();

@@ -23,7 +23,7 @@ source "$(dirname "$0")/lib.sh"
 e2e_init "$1"
 e2e_need_scan
 platform=${2:?platform x11 or wayland}
-e2e_need xdotool
+e2e_need xdotool nm
 
 e2e_start_xvfb 1024x768
 case "$platform" in
@@ -31,18 +31,24 @@ case "$platform" in
     wayland) e2e_start_weston x11 kiosk-shell.so ;;
     *) e2e_fail "unknown platform $platform" ;;
 esac
-e2e_start_game "$platform"
-[[ $platform == x11 ]] && e2e_wait_x11_window >/dev/null
 
 shot="$E2E_TMP/shot.png"
 
-# Waits until the whole board shows card backs; sets left/top of spot 0.
-wait_for_board()
+# Starts a game and waits until its whole board shows card backs; sets
+# left/top of spot 0.
+start_game()
 {
-    local i
+    local i picture
+    e2e_start_game "$platform"
+    [[ $platform == x11 ]] && e2e_wait_x11_window >/dev/null
     for ((i = 0; i < 40; i++)); do
         e2e_screenshot "$shot"
         if read -r left top < <(e2e_scan locate "$shot" 2>/dev/null) && [[ -n "${top:-}" ]]; then
+            board=($(e2e_scan classify "$shot" "$left" "$top"))
+            [[ ${#board[@]} -eq 25 ]] || e2e_fail "could not read the board"
+            for picture in "${board[@]}"; do
+                [[ $picture == imgFacedown ]] || e2e_fail "fresh board is not all card backs: ${board[*]}"
+            done
             return 0
         fi
         sleep 0.5
@@ -57,49 +63,37 @@ board_now()
     e2e_scan classify "$shot" "$left" "$top"
 }
 
-# Clicks a spot, then moves the pointer off the board: Weston draws the pointer
-# into its screenshots, where it would hide part of a card.
+# Clicks near a spot's lower right corner. The pointer stays where it is until
+# the game is idle again: a pointer moving during the pause would send events
+# to the game, and Qt's Wayland reader thread flushes the connection when
+# events come in, which would hide a missing flush. Weston draws the pointer
+# into its screenshots; at the corner it covers too little of the card to
+# matter.
 click_spot()
 {
     local spot=$1
-    xdotool mousemove $((left + 96 * (spot % 5) + 48)) $((top + 128 * (spot / 5) + 64)) click 1 mousemove 1020 760
+    xdotool mousemove $((left + 96 * (spot % 5) + 84)) $((top + 128 * (spot / 5) + 116)) click 1
 }
 
-wait_for_board
-board=($(board_now))
-[[ ${#board[@]} -eq 25 ]] || e2e_fail "could not read the board"
-for picture in "${board[@]}"; do
-    [[ $picture == imgFacedown ]] || e2e_fail "fresh board is not all card backs: ${board[*]}"
-done
-e2e_log "board at $left,$top on $platform"
-
-# Brings the board back to all backs after a try that was not a mismatch:
-# closes a Zorp box if one is open, then deals again.
-reset_board()
-{
-    e2e_wait_idle "$E2E_GAME_PID"
-    xdotool key Return
-    sleep 0.3
-    xdotool key F2
-    sleep 0.3
-    e2e_wait_idle "$E2E_GAME_PID"
-}
+# Moves the pointer off the board while the game is idle.
+pointer_away() { xdotool mousemove 1020 760; sleep 0.1; }
 
 hz=$(getconf CLK_TCK)
-e2e_need nm
+first=0 second=18 third=24
 proven=0
 for ((attempt = 1; attempt <= 8 && !proven; attempt++)); do
-    first=$(((attempt * 7) % 25))
-    second=$(((first + 11) % 25))
+    ((attempt > 1)) && e2e_stop "$E2E_GAME_PID"
+    start_game
+    e2e_log "try $attempt: board at $left,$top on $platform"
 
     click_spot "$first"
     # The first card stays face up and the game goes back to waiting.
     sleep 0.3
     e2e_wait_idle "$E2E_GAME_PID"
+    pointer_away
     board=($(board_now))
-    if [[ ${board[first]} == imgZorp || ${board[first]} == imgFacedown ]]; then
-        e2e_log "try $attempt: first card was the Zorp (${board[first]}), dealing again"
-        reset_board
+    if [[ ! ${board[first]} =~ ^imgCard[0-9]+$ ]]; then
+        e2e_log "try $attempt: first card shows ${board[first]} (the Zorp?)"
         continue
     fi
 
@@ -107,44 +101,40 @@ for ((attempt = 1; attempt <= 8 && !proven; attempt++)); do
     click_spot "$second"
     # Stop the game inside its busy count and look at the screen meanwhile.
     if ! e2e_freeze_in "$E2E_GAME_PID" toolkit::busyCount 3; then
-        e2e_log "try $attempt: no pause after the second card (the Zorp?), dealing again"
-        reset_board
+        # The Zorp's box opens without a pause, and a pair's short pause may
+        # be over before it is caught.
+        e2e_log "try $attempt: no pause caught after the second card"
         continue
     fi
     e2e_screenshot "$shot"
     # A click given during the pause is not lost: it waits for the click
     # before it to end, and then picks its card.
-    third=$(((second + 5) % 25))
-    [[ $third == "$first" ]] && third=$(((third + 1) % 25))
     click_spot "$third"
     e2e_thaw "$E2E_GAME_PID"
     during=($(e2e_scan classify "$shot" "$left" "$top"))
     e2e_wait_idle "$E2E_GAME_PID"
     after=$(e2e_cpu_ticks "$E2E_GAME_PID")
+    pointer_away
     e2e_log "try $attempt: spots $first,$second during the pause: ${during[first]} ${during[second]}; CPU for the click $(((after - before) * 1000 / hz)) ms"
 
-    [[ ${during[first]} != imgFacedown && ${during[first]} != "?" ]] \
-        || e2e_fail "first card (spot $first) not shown during the pause: ${during[first]}"
+    [[ ${during[first]} == "${board[first]}" ]] \
+        || e2e_fail "first card (spot $first, ${board[first]}) not shown during the pause: ${during[first]}"
     [[ ${during[second]} != imgFacedown ]] \
         || e2e_fail "second card (spot $second) still shows its back during the pause: its repaint did not reach the screen"
-    [[ ${during[second]} != "?" ]] || e2e_fail "spot $second shows no known picture during the pause"
+    [[ ${during[second]} =~ ^imgCard[0-9]+$ ]] || e2e_fail "spot $second shows ${during[second]} during the pause"
     if [[ ${during[first]} == "${during[second]}" ]]; then
-        e2e_log "try $attempt: a pair (short pause), trying for a mismatch"
-        reset_board
+        e2e_log "try $attempt: a pair, not a mismatch"
         continue
     fi
     # After the mismatch pause both go back to their backs, and the click given
-    # meanwhile turns up its card as the next first pick.
+    # meanwhile turns up its card as the next first pick (or strikes the Zorp).
     board=($(board_now))
     [[ ${board[first]} == imgFacedown && ${board[second]} == imgFacedown ]] \
         || e2e_fail "after the pause spots $first,$second show ${board[first]} ${board[second]}, not the card back"
-    [[ ${board[third]} != imgFacedown ]] \
-        || e2e_fail "the click on spot $third during the pause was lost"
+    [[ ${board[third]} != imgFacedown ]] || e2e_fail "the click on spot $third during the pause was lost"
     e2e_log "spot $third, clicked during the pause, shows ${board[third]} afterwards"
-    [[ ${board[third]} == imgZorp ]] && { xdotool key Return; e2e_wait_idle "$E2E_GAME_PID"; }
     proven=1
 done
 ((proven)) || e2e_fail "no mismatch could be caught during its pause in 8 tries"
-
 kill -0 "$E2E_GAME_PID" 2>/dev/null || e2e_fail "the game ended"
 e2e_log "PASS on $platform"
