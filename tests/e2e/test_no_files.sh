@@ -26,7 +26,9 @@ trace="$E2E_TMP/strace.log"
 calls=open,openat,openat2,creat,mkdir,mkdirat,rename,renameat,renameat2,unlink,unlinkat,rmdir
 calls+=,link,linkat,symlink,symlinkat,truncate,ftruncate,mknod,mknodat
 # strace is what this script starts; the game is its child and ends with it.
-env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb strace -f -q -o "$trace" -e trace="$calls" \
+# In the sanitizer build LeakSanitizer cannot run under ptrace and would fail
+# the exit; the other tests look for leaks, this one only for files.
+env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" strace -f -q -o "$trace" -e trace="$calls" \
     "$E2E_GAME" >"$E2E_TMP/game.log" 2>&1 &
 tracer=$!
 e2e_track "$tracer"
