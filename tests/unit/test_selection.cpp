@@ -34,6 +34,12 @@ struct Scenario {
     bool over;
 };
 
+// Test names and failure messages show the scenario's name, not its bytes.
+void PrintTo(const Scenario& scenario, std::ostream* out)
+{
+    *out << scenario.name;
+}
+
 const std::string zorpBox(const std::string& labelsNow)
 {
     return "box ZORP'D! | ZOMG, ZORP'D! ;[ | 48 | " + labelsNow;

@@ -9,6 +9,11 @@ struct Reveal {
     std::vector<int> before;  // -1: Game, Solution
 };
 
+void PrintTo(const Reveal& reveal, std::ostream* out)
+{
+    *out << reveal.name;
+}
+
 class Solution : public BoardFixture, public ::testing::WithParamInterface<Reveal> {};
 
 // What the reveal must show for each spot: the face by the value it still holds.
