@@ -6,6 +6,13 @@
 
 namespace game {
 
+namespace {
+
+// A cleared spot's and the sentinel's Tag.
+const std::string kNoCard = "0";
+
+}  // namespace
+
 int16_t valueForDraw(float r)
 {
     const float scaled = r * 13.0f + 1.0f;
@@ -14,7 +21,7 @@ int16_t valueForDraw(float r)
 
 Board::Board(BoardView& view, RandomSource& random) : view_(view), random_(random)
 {
-    imgCardSpotTag_.fill("0");
+    imgCardSpotTag_.fill(kNoCard);
 }
 
 void Board::Form_Load()
@@ -54,7 +61,7 @@ void Board::NewGame()
             break;
         }
     }
-    imgCardSpotTag_[kNoPick] = "0";
+    imgCardSpotTag_[kNoPick] = kNoCard;
     state_.blnGameOver = kFalse;
 }
 
@@ -119,8 +126,8 @@ void Board::resolvePair()
         view_.setLabel(CounterLabel::lblMoms2, "Yes");
     view_.showHolderPicture(state_.intPick1, Holder::imgEmpty);
     view_.showHolderPicture(state_.intPick2, Holder::imgEmpty);
-    imgCardSpotTag_[state_.intPick1] = "0";
-    imgCardSpotTag_[state_.intPick2] = "0";
+    imgCardSpotTag_[state_.intPick1] = kNoCard;
+    imgCardSpotTag_[state_.intPick2] = kNoCard;
     state_.intPick1 = kNoPick;
     state_.intPick2 = kNoPick;
     ++state_.intPairs;
