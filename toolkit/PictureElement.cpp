@@ -19,7 +19,24 @@ PictureElement::PictureElement(QWidget* parent) : QWidget(parent)
 void PictureElement::setPicture(const QPixmap& picture)
 {
     picture_ = picture;
+    resource_.clear();
     update();
+}
+
+void PictureElement::setPictureResource(const QString& resource)
+{
+    picture_ = QPixmap();
+    resource_ = resource;
+    update();
+}
+
+const QPixmap& PictureElement::picture() const
+{
+    if (!resource_.isEmpty()) {
+        picture_ = QPixmap(resource_);
+        resource_.clear();
+    }
+    return picture_;
 }
 
 void PictureElement::setStretch(bool stretch)
@@ -56,14 +73,15 @@ void PictureElement::paintEvent(QPaintEvent*)
         painter.drawLine(r.topRight() + QPoint(-1, 1), r.bottomRight() + QPoint(-1, -1));
         inner = rect().adjusted(kBorder, kBorder, -kBorder, -kBorder);
     }
-    if (picture_.isNull())
+    const QPixmap& shown = picture();
+    if (shown.isNull())
         return;
     if (stretch_) {
         painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-        painter.drawPixmap(inner, picture_);
+        painter.drawPixmap(inner, shown);
     } else {
         painter.setClipRect(inner);
-        painter.drawPixmap(inner.topLeft(), picture_);
+        painter.drawPixmap(inner.topLeft(), shown);
     }
 }
 

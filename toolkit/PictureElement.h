@@ -14,7 +14,11 @@ public:
     explicit PictureElement(QWidget* parent = nullptr);
 
     void setPicture(const QPixmap& picture);
-    const QPixmap& picture() const { return picture_; }
+    // The element carries the embedded picture at `resource`; it is decoded the
+    // first time it is drawn or read. The board's hidden holders are read only
+    // when a card turns, so start-up decodes just the card back.
+    void setPictureResource(const QString& resource);
+    const QPixmap& picture() const;
     void setStretch(bool stretch);
     void setSunkenBorder(bool border);
 
@@ -27,7 +31,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    QPixmap picture_;
+    mutable QPixmap picture_;
+    mutable QString resource_;
     bool stretch_ = false;
     bool border_ = false;
     bool pressed_ = false;

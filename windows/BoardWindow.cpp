@@ -96,7 +96,7 @@ void frmGorvat_Card::buildDesign()
         auto* holder = new toolkit::PictureElement(client);
         holder->setObjectName(QString::fromUtf8(game::holderName(entry.holder)));
         holder->setGeometry(px(entry.left), px(design::kHolderTop), px(design::kSpotWidth), px(design::kSpotHeight));
-        holder->setPicture(QPixmap(QString::fromUtf8(entry.picture)));
+        holder->setPictureResource(QString::fromUtf8(entry.picture));
         holder->hide();
         holders_[static_cast<int>(entry.holder)] = holder;
     }
