@@ -11,24 +11,57 @@ void registerBundledFonts()
     if (done)
         return;
     done = true;
+    // Reading the bundled faces is a noticeable part of start-up, so they are
+    // added only where the system lacks the same stand-in.
+    if (QFontDatabase::families().contains(QStringLiteral("Liberation Sans")))
+        return;
     QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/LiberationSans-Regular.ttf"));
     QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/LiberationSans-Bold.ttf"));
 }
 
+namespace {
+
+// The first of `candidates` that is installed, else the bundled stand-in.
+// Resolved once: a family the database lacks would send every font lookup
+// through fontconfig's fallback search, the dearest step of a first paint.
+QString installedFamily(QStringList candidates)
+{
+    const QStringList installed = QFontDatabase::families();
+    for (const QString& family : candidates) {
+        if (installed.contains(family))
+            return family;
+    }
+    return QStringLiteral("Liberation Sans");
+}
+
+QString familyFor(Face face)
+{
+    static const QString arial = installedFamily({QStringLiteral("Arial")});
+    static const QString arialBlack = installedFamily({QStringLiteral("Arial Black")});
+    static const QString msSansSerif =
+        installedFamily({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif")});
+    switch (face) {
+    case Face::Arial:
+        return arial;
+    case Face::ArialBlack:
+        return arialBlack;
+    case Face::MsSansSerif:
+        return msSansSerif;
+    }
+    return arial;
+}
+
+}  // namespace
+
 QFont designFont(Face face, int pixelSize, bool bold)
 {
     registerBundledFonts();
-    QFont font;
+    QFont font(familyFor(face));
     switch (face) {
     case Face::Arial:
-        font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
-        break;
     case Face::ArialBlack:
-        font.setFamilies({QStringLiteral("Arial Black"), QStringLiteral("Liberation Sans")});
         break;
     case Face::MsSansSerif:
-        font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
-                          QStringLiteral("Liberation Sans")});
         // MS Sans Serif is a bitmap face whose advances are whole pixels; a
         // fully hinted stand-in keeps lines as short as the original's, so the
         // help pages' one-line texts stay on one line.
@@ -40,7 +73,8 @@ QFont designFont(Face face, int pixelSize, bool bold)
     font.setItalic(false);
     font.setUnderline(false);
     font.setStrikeOut(false);
-    font.setStyleStrategy(QFont::PreferAntialias);
+    // The designs' texts are plain Latin, laid out without kerning.
+    font.setStyleStrategy(QFont::StyleStrategy(QFont::PreferAntialias | QFont::PreferNoShaping));
     return font;
 }
 
