@@ -6,7 +6,7 @@
 
 int main(int argc, char* argv[])
 {
-    // The scale factor comes from the test's environment; only the platform is forced.
+    // Only the platform is forced; a scale factor comes from the test's environment.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     toolkit::registerBundledFonts();
