@@ -1,5 +1,6 @@
 #include "windows/AboutWindow.h"
 
+#include "toolkit/FixedDialog.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/Label.h"
 #include "toolkit/LineElement.h"
@@ -30,15 +31,8 @@ frmAbout::frmAbout(QWidget* owner) : QDialog(owner)
 void frmAbout::buildDesign()
 {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QString::fromUtf8(design::kTitle));
-    // A dialog with an owner is transient for it, which also keeps it out of
-    // the task bar.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowCloseButtonHint);
-    setFixedSize(px(design::kClientWidth), px(design::kClientHeight));
-    setAutoFillBackground(true);
-    setBackgroundRole(QPalette::Button);
-    setModal(true);
+    toolkit::setUpFixedDialog(*this, QString::fromUtf8(design::kTitle), px(design::kClientWidth),
+                              px(design::kClientHeight));
     setFont(fontOf(design::kRegular));
 
     // The button first: it heads the focus order.

@@ -1,5 +1,6 @@
 #include "windows/HelpWindow.h"
 
+#include "toolkit/FixedDialog.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/Label.h"
 #include "toolkit/PictureElement.h"
@@ -24,13 +25,8 @@ frmHelp::frmHelp(QWidget* owner) : QDialog(owner)
 void frmHelp::buildDesign()
 {
     setObjectName(QStringLiteral("frmHelp"));
-    setWindowTitle(QString::fromUtf8(design::kTitle));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowCloseButtonHint);
-    setFixedSize(px(design::kClientWidth), px(design::kClientHeight));
-    setAutoFillBackground(true);
-    setBackgroundRole(QPalette::Button);
-    setModal(true);
+    toolkit::setUpFixedDialog(*this, QString::fromUtf8(design::kTitle), px(design::kClientWidth),
+                              px(design::kClientHeight));
 
     // Later siblings stack in front of earlier ones, so the table is built
     // from its back to its front.
