@@ -17,4 +17,16 @@ enum class Face { Arial, ArialBlack, MsSansSerif };
 
 QFont designFont(Face face, int pixelSize, bool bold);
 
+// A font as a window's design names it.
+struct FontDesign {
+    Face face;
+    int pixelSize; // at 96 dpi
+    bool bold;
+};
+
+inline QFont designFont(const FontDesign& font)
+{
+    return designFont(font.face, font.pixelSize, font.bold);
+}
+
 }  // namespace toolkit

@@ -10,11 +10,7 @@ inline constexpr const char* kTitle = "For the n00b who needs about info... don'
 inline constexpr int kClientWidth = 6450;  // 430 px
 inline constexpr int kClientHeight = 5910; // 394 px
 
-struct FontDesign {
-    toolkit::Face face;
-    int pixelSize; // at 96 dpi
-    bool bold;
-};
+using toolkit::FontDesign;
 
 // MS Sans Serif 8.25 pt regular is the window's default; 12 pt for the title.
 inline constexpr FontDesign kRegular{toolkit::Face::MsSansSerif, 11, false};

@@ -14,15 +14,6 @@
 using toolkit::px;
 namespace design = windows::about;
 
-namespace {
-
-QFont fontOf(const design::FontDesign& font)
-{
-    return toolkit::designFont(font.face, font.pixelSize, font.bold);
-}
-
-}  // namespace
-
 frmAbout::frmAbout(QWidget* owner) : QDialog(owner)
 {
     buildDesign();
@@ -33,14 +24,14 @@ void frmAbout::buildDesign()
     setObjectName(QStringLiteral("frmAbout"));
     toolkit::setUpFixedDialog(*this, QString::fromUtf8(design::kTitle), px(design::kClientWidth),
                               px(design::kClientHeight));
-    setFont(fontOf(design::kRegular));
+    setFont(toolkit::designFont(design::kRegular));
 
     // The button first: it heads the focus order.
     cmdOK_ = new QPushButton(QString::fromUtf8(design::kCmdOK.caption), this);
     cmdOK_->setObjectName(QString::fromUtf8(design::kCmdOK.name));
     cmdOK_->setGeometry(px(design::kCmdOK.left), px(design::kCmdOK.top), px(design::kCmdOK.width),
                         px(design::kCmdOK.height));
-    cmdOK_->setFont(fontOf(design::kRegular));
+    cmdOK_->setFont(toolkit::designFont(design::kRegular));
     cmdOK_->setDefault(true);
     connect(cmdOK_, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
 
@@ -54,7 +45,7 @@ void frmAbout::buildDesign()
         auto* label = new toolkit::Label(this);
         label->setObjectName(QString::fromUtf8(entry.name));
         label->setGeometry(px(entry.left), px(entry.top), px(entry.width), px(entry.height));
-        label->setFont(fontOf(entry.font));
+        label->setFont(toolkit::designFont(entry.font));
         label->setAlignment(Qt::AlignLeft | (entry.bottomAligned ? Qt::AlignBottom : Qt::AlignTop));
         if (entry.colour == design::TextColour::Black) {
             QPalette palette = label->palette();

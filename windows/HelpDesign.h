@@ -14,11 +14,7 @@ inline constexpr const char* kTitle = "ZOMG PLZ HLP ME WIN GAEMZ!";
 inline constexpr int kClientWidth = 6420;  // 428 px
 inline constexpr int kClientHeight = 3225; // 215 px
 
-struct FontDesign {
-    toolkit::Face face;
-    int pixelSize; // at 96 dpi
-    bool bold;
-};
+using toolkit::FontDesign;
 
 // MS Sans Serif 8.25 pt, the window's default; Arial Black 36 and 48 pt for
 // the big equation symbols.

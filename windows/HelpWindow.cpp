@@ -65,7 +65,7 @@ void frmHelp::buildDesign()
         }
         widget->setObjectName(QString::fromUtf8(entry.name));
         widget->setGeometry(px(entry.left), px(entry.top), px(entry.width), px(entry.height));
-        widget->setFont(toolkit::designFont(entry.font.face, entry.font.pixelSize, entry.font.bold));
+        widget->setFont(toolkit::designFont(entry.font));
     }
 
     for (size_t i = 1; i < std::size(design::kTabOrder); ++i)
