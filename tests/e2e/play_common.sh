@@ -1,7 +1,5 @@
 # shellcheck shell=bash
 # Shared by the play and no-files end-to-end scripts, on top of lib.sh:
-#   play_start_xvfb          private Xvfb on a free display in :40..:59 (kept
-#                            apart from the displays lib.sh hands out), 1024x768.
 #   play_runtime_dir         private XDG_RUNTIME_DIR (mode 700) and an empty HOME
 #                            under $E2E_TMP, so the game finds no session state.
 #   play_wait_window         waits (bounded) for the board window; sets PLAY_WID.
@@ -25,33 +23,6 @@
 #                            their titles in order.
 #   play_exit_game PID       Game, Exit from the keyboard; fails unless PID ends
 #                            with status 0 within 10 s.
-
-play_start_xvfb()
-{
-    local n pid i
-    e2e_need Xvfb xdpyinfo
-    for ((n = 40; n <= 59; n++)); do
-        [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]] && continue
-        Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp -noreset >"$E2E_TMP/xvfb-$n.log" 2>&1 &
-        pid=$!
-        for ((i = 0; i < 100; i++)); do
-            if ! kill -0 "$pid" 2>/dev/null; then
-                wait "$pid" 2>/dev/null
-                pid=
-                break  # somebody else took the number
-            fi
-            if DISPLAY=":$n" xdpyinfo >/dev/null 2>&1; then
-                e2e_track "$pid"
-                export DISPLAY=":$n"
-                e2e_log "Xvfb on $DISPLAY"
-                return 0
-            fi
-            sleep 0.1
-        done
-        [[ -n "$pid" ]] && { e2e_stop "$pid"; e2e_fail "Xvfb :$n did not answer in 10 s"; }
-    done
-    e2e_fail "no free X display number in 40..59"
-}
 
 play_runtime_dir()
 {

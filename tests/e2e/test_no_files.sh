@@ -19,7 +19,7 @@ source "$(dirname "$0")/play_common.sh"
 e2e_init "$1"
 e2e_need xdotool strace
 
-play_start_xvfb
+e2e_start_xvfb 1024x768
 play_runtime_dir
 
 trace="$E2E_TMP/strace.log"

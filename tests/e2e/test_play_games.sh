@@ -15,7 +15,7 @@ source "$(dirname "$0")/play_common.sh"
 e2e_init "$1"
 e2e_need xdotool convert import
 
-play_start_xvfb
+e2e_start_xvfb 1024x768
 play_runtime_dir
 play_start_game
 play_settle
