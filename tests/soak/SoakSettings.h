@@ -1,5 +1,7 @@
 #pragma once
 
+#include "toolkit/ClockRandom.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -30,5 +32,18 @@ inline uint32_t soakGames(uint32_t fallback)
 {
     return numberFromEnvironment("ZOODLEWUMP_SOAK_GAMES", fallback);
 }
+
+// The clock-seeded source with "seeding from the clock" restarting a fixed
+// sequence, so a run can be replayed.
+class SeededRandom : public game::RandomSource {
+public:
+    explicit SeededRandom(uint32_t seed) : seed_(seed) {}
+    void seedFromClock() override { source_.seed(seed_); }
+    float next() override { return source_.next(); }
+
+private:
+    uint32_t seed_;
+    toolkit::ClockRandom source_;
+};
 
 }  // namespace soak

@@ -41,25 +41,13 @@ public:
     }
 };
 
-// The deal draws from a fixed seed; "seeding from the clock" restarts it.
-class SeededRandom : public game::RandomSource {
-public:
-    explicit SeededRandom(uint32_t seed) : seed_(seed) {}
-    void seedFromClock() override { source_.seed(seed_); }
-    float next() override { return source_.next(); }
-
-private:
-    uint32_t seed_;
-    toolkit::ClockRandom source_;
-};
-
 TEST(SoakGame, ThousandsOfRandomGamesKeepEveryRule)
 {
     const uint32_t seed = soak::soakSeed(20'070'404);
     const uint32_t games = soak::soakGames(20'000);
 
     SoakView view;
-    SeededRandom random(seed);
+    soak::SeededRandom random(seed);
     game::Board board(view, random);
     soak::Player player(seed ^ 0x5eedu);
     soak::Invariants rules;

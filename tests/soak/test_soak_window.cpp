@@ -28,18 +28,6 @@
 
 namespace {
 
-// Seeding "from the clock" restarts a fixed sequence, so a run can be replayed.
-class SeededRandom : public game::RandomSource {
-public:
-    explicit SeededRandom(uint32_t seed) : seed_(seed) {}
-    void seedFromClock() override { source_.seed(seed_); }
-    float next() override { return source_.next(); }
-
-private:
-    uint32_t seed_;
-    toolkit::ClockRandom source_;
-};
-
 class SoakWindow : public ::testing::Test {
 protected:
     static constexpr std::array<const char*, 4> kLabels = {"lblPairs2", "lblZorps2", "lblTries2", "lblMoms2"};
@@ -66,7 +54,7 @@ TEST_F(SoakWindow, RandomPlayAndMenuCommandsKeepEveryRule)
     const uint32_t games = soak::soakGames(60);
     constexpr int kMismatches = 10;
 
-    frmGorvat_Card window(std::make_unique<SeededRandom>(seed));
+    frmGorvat_Card window(std::make_unique<soak::SeededRandom>(seed));
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     window.activateWindow();
@@ -175,7 +163,7 @@ private:
 
 TEST_F(SoakWindow, HelpAndAboutOpenAndCloseAThousandTimesWithoutALeak)
 {
-    frmGorvat_Card window(std::make_unique<SeededRandom>(1));
+    frmGorvat_Card window(std::make_unique<soak::SeededRandom>(1));
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
 
