@@ -5,30 +5,23 @@
 
 namespace toolkit {
 
-void registerBundledFonts()
-{
-    static bool done = false;
-    if (done)
-        return;
-    done = true;
-    // Reading the bundled faces is a noticeable part of start-up, so they are
-    // added only where the system lacks the same stand-in.
-    if (QFontDatabase::families().contains(QStringLiteral("Liberation Sans")))
-        return;
-    QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/LiberationSans-Regular.ttf"));
-    QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/LiberationSans-Bold.ttf"));
-}
-
 namespace {
+
+// The families the system has, read once: the lookup walks the whole font
+// database, and start-up needs it four times.
+const QStringList& systemFamilies()
+{
+    static const QStringList families = QFontDatabase::families();
+    return families;
+}
 
 // The first of `candidates` that is installed, else the bundled stand-in.
 // Resolved once: a family the database lacks would send every font lookup
 // through fontconfig's fallback search, the dearest step of a first paint.
 QString installedFamily(QStringList candidates)
 {
-    const QStringList installed = QFontDatabase::families();
     for (const QString& family : candidates) {
-        if (installed.contains(family))
+        if (systemFamilies().contains(family))
             return family;
     }
     return QStringLiteral("Liberation Sans");
@@ -52,6 +45,20 @@ QString familyFor(Face face)
 }
 
 }  // namespace
+
+void registerBundledFonts()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    // Reading the bundled faces is a noticeable part of start-up, so they are
+    // added only where the system lacks the same stand-in.
+    if (systemFamilies().contains(QStringLiteral("Liberation Sans")))
+        return;
+    QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/LiberationSans-Regular.ttf"));
+    QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/LiberationSans-Bold.ttf"));
+}
 
 QFont designFont(Face face, int pixelSize, bool bold)
 {
