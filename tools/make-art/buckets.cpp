@@ -241,7 +241,15 @@ void pailCreature(QPainter &p, const QRectF &box, const CreatureLook &look)
     p.setPen(pen(QColor(40, 8, 4), lw * 1.2));
     p.setBrush(QColor(70, 10, 10));
     p.drawEllipse(mouth);
-    p.setClipRegion(QRegion(mouth.toAlignedRect(), QRegion::Ellipse));
+    if (drawingScale() == 1) {
+        p.setClipRegion(QRegion(mouth.toAlignedRect(), QRegion::Ellipse));
+    } else {
+        // A region is whole design pixels; a path keeps the finer picture's
+        // teeth and tongue on the mouth's curve.
+        QPainterPath inside;
+        inside.addEllipse(QRectF(mouth.toAlignedRect()));
+        p.setClipPath(inside);
+    }
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(236, 96, 110));
     p.drawEllipse(QRectF(mouth.left() + mouth.width() * 0.15, mouth.top() + mouth.height() * 0.62, mouth.width() * 0.7, mouth.height() * 0.6));

@@ -190,7 +190,7 @@ QImage drawCard11()
     QImage img = card(Qt::black);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    lightBurst(p, img.rect(), QPointF(54, 62), 34, 77);
+    lightBurst(p, designRect(img), QPointF(54, 62), 34, 77);
     QPointF chest = knight(p, QPointF(54, 76), 22, KnightLook{});
     redScrawl(p, chest + QPointF(-5, 0), 10, 1.4);
     // The word, and an arrow down to the mark on the chest.

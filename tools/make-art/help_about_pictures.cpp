@@ -96,8 +96,9 @@ QImage drawBix()
         p.drawLine(c + QPointF(-16, -17), c + QPointF(-7, -20));
         p.drawLine(c + QPointF(16, -17), c + QPointF(7, -20));
     });
-    // The help window's face is a light grey: blend edges onto that.
-    return matte(img, QColor(236, 236, 236));
+    // A GIF pixel is either there or not: blend the edges onto the help
+    // window's light grey face. The larger PNG keeps its soft edge.
+    return drawingScale() == 1 ? matte(img, QColor(236, 236, 236)) : img;
 }
 
 QImage drawArrow()
@@ -115,11 +116,11 @@ QImage drawArrow()
 
 QImage drawGlumpkin()
 {
-    QImage img(155, 155, QImage::Format_ARGB32_Premultiplied);
+    QImage img = blank(155, 155);
     img.fill(Qt::black);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    lightBurst(p, img.rect(), QPointF(80, 70), 44, 77);
+    lightBurst(p, designRect(img), QPointF(80, 70), 44, 77);
     knight(p, QPointF(82, 90), 36, KnightLook{true, true});
     fireHilt(p, QPointF(34, 44), 40);
     p.end();
@@ -128,7 +129,7 @@ QImage drawGlumpkin()
 
 QImage drawAboutPicture()
 {
-    QImage img(150, 119, QImage::Format_ARGB32_Premultiplied);
+    QImage img = blank(150, 119);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient sky(0, 0, 0, 84);

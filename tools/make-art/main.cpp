@@ -65,6 +65,11 @@ std::vector<Picture> pictures()
     };
 }
 
+QString doubledName(const QString &name)
+{
+    return name.left(name.lastIndexOf('.')) + QStringLiteral("@2x.png");
+}
+
 // Reads back what was written and lays it out at the given scale on a
 // window-grey ground, so transparency and legibility can both be judged.
 void contactSheet(const QString &assets, int scale, const QString &out)
@@ -79,9 +84,15 @@ void contactSheet(const QString &assets, int scale, const QString &out)
     }
     for (int size : {16, 32, 48, 64})
         items.emplace_back(QStringLiteral("png %1").arg(size), QImage(assets + QStringLiteral("/icon/zoodlewump-%1.png").arg(size)));
+    if (scale == 1)
+        for (const Picture &pic : pictures()) {
+            QImage doubled(assets + "/pictures/" + doubledName(pic.name));
+            doubled.setDevicePixelRatio(1);
+            items.emplace_back(doubledName(pic.name), doubled);
+        }
 
     const int maxWidth = 1260, gap = 8, label = 14;
-    QImage sheet(maxWidth, 4000, QImage::Format_RGB32);
+    QImage sheet(maxWidth, 6000, QImage::Format_RGB32);
     sheet.fill(QColor(212, 208, 200));
     QPainter p(&sheet);
     p.setFont(font("DejaVu Sans", 10, QFont::Normal));
@@ -124,10 +135,19 @@ int main(int argc, char **argv)
         else
             writeGif(path, img, pic.gif);
     }
+    // The same drawings at twice the size for screens with two pixels to the
+    // point, stored losslessly beside the designed files.
+    setDrawingScale(2);
+    for (const Picture &pic : pictures())
+        writePng(assets + "/pictures/" + doubledName(pic.name), pic.draw());
+    setDrawingScale(1);
 
     writeIco(assets + "/icon/zoodlewump.ico", iconResourceImages());
     for (int size : {16, 32, 48, 64, 128, 256})
         writePng(assets + QStringLiteral("/icon/zoodlewump-%1.png").arg(size), drawIcon(size, IconStyle::FullColour));
+    // The resource icon's two sizes at twice their pixels.
+    for (int size : {16, 32})
+        writePng(assets + QStringLiteral("/icon/zoodlewump-%1@2x.png").arg(size), drawIcon(2 * size, IconStyle::FullColour));
     writeText(assets + "/icon/zoodlewump.svg", iconSvg());
 
     if (argc > 2) {

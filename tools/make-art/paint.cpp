@@ -7,25 +7,45 @@
 #include <cmath>
 #include <functional>
 
-bool inCorner(int x, int y, int w, int h)
+namespace {
+int scale_ = 1;
+
+QImage canvas(int w, int h)
 {
+    QImage img(w * scale_, h * scale_, QImage::Format_ARGB32_Premultiplied);
+    img.setDevicePixelRatio(scale_);
+    return img;
+}
+
+int scaleOf(const QImage &img) { return int(std::lround(img.devicePixelRatio())); }
+} // namespace
+
+void setDrawingScale(int scale) { scale_ = scale; }
+int drawingScale() { return scale_; }
+
+QRectF designRect(const QImage &img) { return QRectF(QPointF(0, 0), img.deviceIndependentSize()); }
+
+bool inCorner(int x, int y, int w, int h, int scale)
+{
+    const int *runs = scale == 2 ? CornerRuns2x : CornerRuns;
+    const int rows = scale == 2 ? int(std::size(CornerRuns2x)) : int(std::size(CornerRuns));
     int cx = std::min(x, w - 1 - x);
     int cy = std::min(y, h - 1 - y);
-    if (cy >= int(std::size(CornerRuns)))
+    if (cy >= rows)
         return false;
-    return cx < CornerRuns[cy];
+    return cx < runs[cy];
 }
 
 QImage blank(int w, int h)
 {
-    QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
+    QImage img = canvas(w, h);
     img.fill(Qt::transparent);
     return img;
 }
 
 QImage card(const QColor &fill)
 {
-    QImage img(CardWidth, CardHeight, QImage::Format_ARGB32_Premultiplied);
+    QImage img = canvas(CardWidth, CardHeight);
     img.fill(fill);
     return img;
 }
@@ -34,11 +54,11 @@ namespace {
 
 // Chessboard-free ring distance from the cut outline: 1 for pixels touching a
 // corner pixel or the picture's border (by side), 2 for the next ring, ...
-std::vector<int> ringDistance(int w, int h, int maxRing)
+std::vector<int> ringDistance(int w, int h, int scale, int maxRing)
 {
     std::vector<int> ring(size_t(w) * size_t(h), 0);
     auto at = [&](int x, int y) -> int & { return ring[size_t(y) * size_t(w) + size_t(x)]; };
-    auto outside = [&](int x, int y) { return x < 0 || y < 0 || x >= w || y >= h || inCorner(x, y, w, h); };
+    auto outside = [&](int x, int y) { return x < 0 || y < 0 || x >= w || y >= h || inCorner(x, y, w, h, scale); };
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
             if (!outside(x, y) && (outside(x - 1, y) || outside(x + 1, y) || outside(x, y - 1) || outside(x, y + 1)))
@@ -62,16 +82,17 @@ void clearCorners(QImage &img)
 {
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x)
-            if (inCorner(x, y, img.width(), img.height()))
+            if (inCorner(x, y, img.width(), img.height(), scaleOf(img)))
                 img.setPixel(x, y, 0);
 }
 
 } // namespace
 
-void finishCard(QImage &img, const QColor &edge, int thickness)
+void finishCard(QImage &img, const QColor &edge, int designThickness)
 {
-    const int w = img.width(), h = img.height();
-    std::vector<int> ring = ringDistance(w, h, thickness);
+    const int w = img.width(), h = img.height(), s = scaleOf(img);
+    const int thickness = designThickness * s;
+    std::vector<int> ring = ringDistance(w, h, s, thickness);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             int r = ring[size_t(y) * size_t(w) + size_t(x)];
@@ -81,10 +102,12 @@ void finishCard(QImage &img, const QColor &edge, int thickness)
     clearCorners(img);
 }
 
-void finishCardDashed(QImage &img, const QColor &edge, int dash, int gap, int thickness)
+void finishCardDashed(QImage &img, const QColor &edge, int designDash, int designGap, int designThickness)
 {
-    const int w = img.width(), h = img.height();
-    std::vector<int> ring = ringDistance(w, h, thickness);
+    const int w = img.width(), h = img.height(), s = scaleOf(img);
+    const int dash = designDash * s, gap = designGap * s, thickness = designThickness * s;
+    const int bend = 4 * s, solid = 6 * s; // the corner curves' reach
+    std::vector<int> ring = ringDistance(w, h, s, thickness);
     // Position along the border: walk the perimeter clockwise by angle from
     // the centre, which is monotonic for a convex card.
     for (int y = 0; y < h; ++y)
@@ -94,24 +117,25 @@ void finishCardDashed(QImage &img, const QColor &edge, int dash, int gap, int th
                 continue;
             // Distance along the outline, measured on the outermost ring.
             double s;
-            if (y < thickness + 4 && x >= 4 && x < w - 4)
-                s = x;
-            else if (x >= w - thickness - 4 && y >= 4 && y < h - 4)
-                s = w + y;
-            else if (y >= h - thickness - 4 && x >= 4 && x < w - 4)
-                s = w + h + (w - x);
-            else if (x < thickness + 4 && y >= 4 && y < h - 4)
-                s = 2 * w + h + (h - y);
+            double along;
+            if (y < thickness + bend && x >= bend && x < w - bend)
+                along = x;
+            else if (x >= w - thickness - bend && y >= bend && y < h - bend)
+                along = w + y;
+            else if (y >= h - thickness - bend && x >= bend && x < w - bend)
+                along = w + h + (w - x);
+            else if (x < thickness + bend && y >= bend && y < h - bend)
+                along = 2 * w + h + (h - y);
             else
                 continue; // corner curves stay solid so the rounding reads
-            if (std::fmod(s, dash + gap) < dash)
+            if (std::fmod(along, dash + gap) < dash)
                 img.setPixel(x, y, edge.rgba());
         }
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             int cx = std::min(x, w - 1 - x), cy = std::min(y, h - 1 - y);
             int r = ring[size_t(y) * size_t(w) + size_t(x)];
-            if (cx < 6 && cy < 6 && r >= 1 && r <= thickness)
+            if (cx < solid && cy < solid && r >= 1 && r <= thickness)
                 img.setPixel(x, y, edge.rgba());
         }
     clearCorners(img);
@@ -203,7 +227,8 @@ QImage emoji(const QString &text, QSize box)
 {
     QFont f("Noto Color Emoji");
     f.setPixelSize(109);
-    QImage big = blank(400, 400);
+    QImage big(400, 400, QImage::Format_ARGB32_Premultiplied);
+    big.fill(Qt::transparent);
     {
         QPainter p(&big);
         p.setFont(f);
@@ -221,7 +246,9 @@ QImage emoji(const QString &text, QSize box)
     if (x1 < 0)
         return blank(box.width(), box.height());
     QImage ink = big.copy(x0, y0, x1 - x0 + 1, y1 - y0 + 1);
-    return ink.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    QImage fitted = ink.scaled(box * scale_, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    fitted.setDevicePixelRatio(scale_);
+    return fitted;
 }
 
 QImage greyscale(const QImage &src, qreal contrast)
@@ -237,11 +264,14 @@ QImage greyscale(const QImage &src, qreal contrast)
     return img.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
-QImage cutOut(const QImage &layer, int radius, const QColor &colour)
+QImage cutOut(const QImage &layer, int designRadius, const QColor &colour)
 {
+    const int radius = designRadius * scaleOf(layer);
     QImage src = layer.convertToFormat(QImage::Format_ARGB32);
-    QImage out = blank(layer.width(), layer.height());
-    QImage halo = blank(layer.width(), layer.height());
+    QImage out(layer.size(), QImage::Format_ARGB32_Premultiplied);
+    out.fill(Qt::transparent);
+    out.setDevicePixelRatio(layer.devicePixelRatio());
+    QImage halo = out;
     for (int y = 0; y < src.height(); ++y)
         for (int x = 0; x < src.width(); ++x) {
             int best = 0;
@@ -266,15 +296,19 @@ QImage cutOut(const QImage &layer, int radius, const QColor &colour)
 
 QImage supersample(int w, int h, int scale, const std::function<void(QPainter &)> &draw)
 {
-    QImage big = blank(w * scale, h * scale);
+    const int k = scale * scale_;
+    QImage big(w * k, h * k, QImage::Format_ARGB32_Premultiplied);
+    big.fill(Qt::transparent);
     {
         QPainter p(&big);
         p.setRenderHint(QPainter::Antialiasing);
         p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.scale(scale, scale);
+        p.scale(k, k);
         draw(p);
     }
-    return big.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QImage small = big.scaled(w * scale_, h * scale_, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    small.setDevicePixelRatio(scale_);
+    return small;
 }
 
 QString fraktur(const QString &ascii)

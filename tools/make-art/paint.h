@@ -15,11 +15,23 @@
 constexpr int CardWidth = 96;
 constexpr int CardHeight = 128;
 
-// Transparent pixels per row, counted in from the outer edge, for the first
-// rows of each corner: a quarter curve of about five pixels, twelve pixels.
-inline constexpr int CornerRuns[] = {5, 3, 2, 1, 1};
-bool inCorner(int x, int y, int w, int h);
+// Every picture is drawn in its designed pixel coordinates. At a drawing
+// scale of 2 the same code fills an image of twice the pixel size: the image's
+// device pixel ratio makes QPainter draw everything twice as fine, and the
+// few steps that work pixel by pixel ask the image for its ratio.
+void setDrawingScale(int scale);
+int drawingScale();
+// The picture's rectangle in designed pixels, whatever its scale.
+QRectF designRect(const QImage &img);
 
+// Transparent pixels per row, counted in from the outer edge, for the first
+// rows of each corner: a quarter curve of about five pixels, twelve pixels;
+// at twice the size the same curve drawn finer, forty-two pixels.
+inline constexpr int CornerRuns[] = {5, 3, 2, 1, 1};
+inline constexpr int CornerRuns2x[] = {10, 8, 6, 5, 4, 3, 2, 2, 1, 1};
+bool inCorner(int x, int y, int w, int h, int scale = 1);
+
+// Transparent, of w x h designed pixels at the drawing scale.
 QImage blank(int w, int h);
 QImage card(const QColor &fill);
 
@@ -44,12 +56,12 @@ struct Caption {
 // Draws the lines centred in area, shrinking the font until the widest fits.
 void drawCaption(QPainter &p, const QRectF &area, Caption caption);
 
-// Renders an emoji large, crops it to its ink and scales it into box with
-// proper area averaging, keeping its aspect.
+// Renders an emoji large, crops it to its ink and scales it into box (in
+// designed pixels) with proper area averaging, keeping its aspect.
 QImage emoji(const QString &text, QSize box);
 
 QImage greyscale(const QImage &img, qreal contrast = 1.0);
-// Grows the layer's shape by radius pixels in colour, behind the layer: the
+// Grows the layer's shape by radius designed pixels in colour, behind the layer: the
 // look of a picture cut out with scissors.
 QImage cutOut(const QImage &layer, int radius, const QColor &colour);
 // Draws big (scale x) through a callback and returns it scaled down smoothly.
