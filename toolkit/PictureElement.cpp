@@ -20,6 +20,9 @@ void PictureElement::setPicture(const QPixmap& picture)
 {
     picture_ = picture;
     resource_.clear();
+    doubled_ = QPixmap();
+    doubledResource_.clear();
+    resampled_ = QPixmap();
     update();
 }
 
@@ -27,6 +30,27 @@ void PictureElement::setPictureResource(const QString& resource)
 {
     picture_ = QPixmap();
     resource_ = resource;
+    doubled_ = QPixmap();
+    doubledResource_ = resource.left(resource.lastIndexOf(QLatin1Char('.'))) + QStringLiteral("@2x.png");
+    resampled_ = QPixmap();
+    update();
+}
+
+void PictureElement::setPictureOf(const PictureElement& source)
+{
+    // Decoded in the source and shared, so every spot showing a holder's
+    // picture shows that very picture. The larger one is decoded only where
+    // this window needs it; elsewhere it travels as its resource name.
+    picture_ = source.picture();
+    resource_.clear();
+    if (devicePixelRatioF() > 1) {
+        doubled_ = source.doubledPicture();
+        doubledResource_.clear();
+    } else {
+        doubled_ = source.doubled_;
+        doubledResource_ = source.doubledResource_;
+    }
+    resampled_ = QPixmap();
     update();
 }
 
@@ -37,6 +61,33 @@ const QPixmap& PictureElement::picture() const
         resource_.clear();
     }
     return picture_;
+}
+
+const QPixmap& PictureElement::doubledPicture() const
+{
+    if (!doubledResource_.isEmpty()) {
+        doubled_ = QPixmap(doubledResource_);
+        doubled_.setDevicePixelRatio(2);
+        doubledResource_.clear();
+    }
+    return doubled_;
+}
+
+const QPixmap& PictureElement::pictureFor(qreal ratio) const
+{
+    if (ratio <= 1 || doubledPicture().isNull())
+        return picture();
+    if (ratio == 2)
+        return doubled_;
+    // Any other ratio: resample the larger picture smoothly to the screen's
+    // pixels once, rather than letting every paint stretch it.
+    if (resampled_.isNull() || resampled_.devicePixelRatio() != ratio) {
+        const QSize logical = doubled_.deviceIndependentSize().toSize();
+        resampled_ = doubled_.scaled(QSize(qRound(logical.width() * ratio), qRound(logical.height() * ratio)),
+                                     Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        resampled_.setDevicePixelRatio(ratio);
+    }
+    return resampled_;
 }
 
 void PictureElement::setStretch(bool stretch)
@@ -73,16 +124,23 @@ void PictureElement::paintEvent(QPaintEvent*)
         painter.drawLine(r.topRight() + QPoint(-1, 1), r.bottomRight() + QPoint(-1, -1));
         inner = rect().adjusted(kBorder, kBorder, -kBorder, -kBorder);
     }
-    const QPixmap& shown = picture();
+    const qreal ratio = devicePixelRatioF();
+    if (stretch_) {
+        // Stretched by whole pixels as designed; on a finer screen the larger
+        // picture is stretched smoothly instead of in blocks.
+        const bool fine = ratio > 1 && !doubledPicture().isNull();
+        const QPixmap& shown = fine ? doubled_ : picture();
+        if (shown.isNull())
+            return;
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, fine);
+        painter.drawPixmap(inner, shown);
+        return;
+    }
+    const QPixmap& shown = pictureFor(ratio);
     if (shown.isNull())
         return;
-    if (stretch_) {
-        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-        painter.drawPixmap(inner, shown);
-    } else {
-        painter.setClipRect(inner);
-        painter.drawPixmap(inner.topLeft(), shown);
-    }
+    painter.setClipRect(inner);
+    painter.drawPixmap(inner.topLeft(), shown);
 }
 
 void PictureElement::mousePressEvent(QMouseEvent* event)

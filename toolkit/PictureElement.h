@@ -13,12 +13,22 @@ class PictureElement : public QWidget {
 public:
     explicit PictureElement(QWidget* parent = nullptr);
 
+    // A picture given as pixels, drawn as it is at every scale.
     void setPicture(const QPixmap& picture);
-    // The element carries the embedded picture at `resource`; it is decoded the
-    // first time it is drawn or read. The board's hidden holders are read only
-    // when a card turns, so start-up decodes just the card back.
+    // The element carries the embedded picture at `resource` and, where it is
+    // embedded beside it as `name@2x.png`, the same picture drawn at twice the
+    // size. Each is decoded the first time it is needed: the designed one when
+    // drawn at one pixel to the point or read, the larger one only when drawn
+    // on a finer screen. The board's hidden holders are read only when a card
+    // turns, so start-up decodes just the card back.
     void setPictureResource(const QString& resource);
+    // Shows the picture of `source` from the next paint on, at both sizes;
+    // `source` keeps its own.
+    void setPictureOf(const PictureElement& source);
+    // The picture as designed, at its own pixel size.
     const QPixmap& picture() const;
+    // Twice the size, with a device pixel ratio of 2; null where there is none.
+    const QPixmap& doubledPicture() const;
     void setStretch(bool stretch);
     void setSunkenBorder(bool border);
 
@@ -31,8 +41,15 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // What to draw on a screen of `ratio` device pixels to the point.
+    const QPixmap& pictureFor(qreal ratio) const;
+
     mutable QPixmap picture_;
     mutable QString resource_;
+    mutable QPixmap doubled_;
+    mutable QString doubledResource_;
+    // The larger picture smoothed down (or up) to a fractional ratio.
+    mutable QPixmap resampled_;
     bool stretch_ = false;
     bool border_ = false;
     bool pressed_ = false;

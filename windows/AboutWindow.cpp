@@ -39,7 +39,7 @@ void frmAbout::buildDesign()
     picIcon->setObjectName(QString::fromUtf8(design::kPicIcon.name));
     picIcon->setGeometry(px(design::kPicIcon.left), px(design::kPicIcon.top), px(design::kPicIcon.width),
                          px(design::kPicIcon.height));
-    picIcon->setPicture(QPixmap(QString::fromUtf8(design::kPicIcon.resource)));
+    picIcon->setPictureResource(QString::fromUtf8(design::kPicIcon.resource));
 
     for (const auto& entry : design::kLabels) {
         auto* label = new toolkit::Label(this);

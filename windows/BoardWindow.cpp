@@ -164,7 +164,7 @@ void frmGorvat_Card::Form_Load()
 
 void frmGorvat_Card::showHolderPicture(int16_t spot, game::Holder holder)
 {
-    imgCardSpot_[spot]->setPicture(holders_[static_cast<int>(holder)]->picture());
+    imgCardSpot_[spot]->setPictureOf(*holders_[static_cast<int>(holder)]);
     shown_[spot] = holder;
     emit spotChanged(spot);
 }

@@ -55,7 +55,7 @@ void frmHelp::buildDesign()
         }
         case design::Kind::Picture: {
             auto* picture = new toolkit::PictureElement(this);
-            picture->setPicture(QPixmap(content));
+            picture->setPictureResource(content);
             picture->setSunkenBorder(entry.look == design::Look::SunkenBorder);
             picture->setStretch(entry.look == design::Look::Stretched);
             picture->setVisible(entry.on);

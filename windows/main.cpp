@@ -11,7 +11,11 @@ int main(int argc, char* argv[])
     // No application display name: Qt would append it to every window title.
     QApplication::setApplicationName(QStringLiteral("zoodlewump"));
     QGuiApplication::setDesktopFileName(QStringLiteral("net.gorvat.Zoodlewump"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon/zoodlewump.ico")));
+    QIcon icon(QStringLiteral(":/icon/zoodlewump.ico"));
+    // The icon's two sizes drawn again at twice their pixels, for finer screens.
+    icon.addFile(QStringLiteral(":/icon/zoodlewump-16@2x.png"));
+    icon.addFile(QStringLiteral(":/icon/zoodlewump-32@2x.png"));
+    QApplication::setWindowIcon(icon);
     toolkit::registerBundledFonts();
 
     frmGorvat_Card board;

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -157,6 +158,40 @@ TEST_F(BoardDesign, AFaceFillsItsSpotAndItsCornersShowTheBoard)
         EXPECT_EQ(shot.pixelColor(origin + corner), board) << corner.x() << "," << corner.y();
     for (QPoint inside : {QPoint(48, 64), QPoint(10, 10), QPoint(85, 117)})
         EXPECT_EQ(shot.pixelColor(origin + inside).rgb(), face.pixelColor(inside).rgb());
+}
+
+}  // namespace
+
+namespace {
+
+// At one pixel to the point every spot shows the designed GIF itself, pixel
+// for pixel, whatever larger drawing is embedded beside it.
+TEST_F(BoardDesign, AtScaleOneEveryFaceIsItsGifPixelForPixel)
+{
+    ASSERT_EQ(window.devicePixelRatioF(), 1.0);
+    const struct {
+        game::Holder holder;
+        const char* gif;
+    } cases[] = {
+        {game::Holder::imgCard01, ":/pictures/imgCard01.gif"}, {game::Holder::imgCard05, ":/pictures/imgCard05.gif"},
+        {game::Holder::imgCard10, ":/pictures/imgCard10.gif"}, {game::Holder::imgCard12, ":/pictures/imgCard12.gif"},
+        {game::Holder::imgZorp, ":/pictures/imgZorp.gif"},     {game::Holder::imgFacedown, ":/pictures/imgFacedown.gif"},
+        {game::Holder::imgLosar, ":/pictures/imgLosar.gif"},
+    };
+    int spot = 0;
+    for (const auto& c : cases)
+        window.showHolderPicture(static_cast<int16_t>(spot++), c.holder);
+    const QImage shot = client->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    spot = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.gif);
+        QImage expected(96, 128, QImage::Format_RGB32);
+        expected.fill(client->palette().color(QPalette::Button));
+        QPainter painter(&expected);
+        painter.drawImage(0, 0, QImage(QString::fromUtf8(c.gif)));
+        painter.end();
+        EXPECT_TRUE(shot.copy(window.imgCardSpot(spot++)->geometry()) == expected);
+    }
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The board at a scale factor of 2 (QT_SCALE_FACTOR=2 from the test's
-// environment): the same layout at twice the size, pictures on their spots,
-// counter texts whole.
+// environment): the same layout at twice the size, every picture drawn from
+// its twice-size file pixel for pixel, counter texts whole.
 #include "game/Board.h"
 #include "toolkit/Label.h"
 #include "toolkit/PictureElement.h"
@@ -29,17 +29,37 @@ protected:
         shot = client->grab().toImage().convertToFormat(QImage::Format_RGB32);
     }
 
-    // What a 96 x 128 spot showing `picture` must look like at scale 2:
-    // every picture pixel doubled, the window's face colour in the
-    // transparent corners.
-    QImage expectedSpot(const QPixmap& picture) const
+    // What a 96 x 128 spot showing the picture of `resource` must look like
+    // at scale 2: its twice-size file pixel for pixel, the window's face
+    // colour in the transparent corners.
+    QImage expectedSpot(const QString& resource) const
+    {
+        // Its name gives the file a device pixel ratio of 2; compare pixels.
+        QImage doubled(doubledName(resource));
+        doubled.setDevicePixelRatio(1);
+        return onFace(doubled);
+    }
+
+    // The designed picture with every pixel doubled: what the screen showed
+    // before there were twice-size files.
+    QImage enlargedSpot(const QString& resource) const
+    {
+        return onFace(QImage(resource).scaled(96 * kScale, 128 * kScale));
+    }
+
+    QImage onFace(const QImage& picture) const
     {
         QImage expected(96 * kScale, 128 * kScale, QImage::Format_RGB32);
         expected.fill(client->palette().color(QPalette::Button));
         QPainter painter(&expected);
-        painter.drawImage(expected.rect(), picture.toImage());
+        painter.drawImage(QPoint(0, 0), picture);
         painter.end();
         return expected;
+    }
+
+    static QString doubledName(const QString& resource)
+    {
+        return resource.left(resource.lastIndexOf(QLatin1Char('.'))) + QStringLiteral("@2x.png");
     }
 
     QImage spotInShot(int index) const
@@ -62,10 +82,12 @@ TEST_F(HighDpiBoard, ClientAreaIsTheDesignedSizeInDevicePixels)
     EXPECT_EQ(board.width(), 497);
 }
 
-TEST_F(HighDpiBoard, EverySpotShowsTheCardBackInItsPlaceAtTwiceTheSize)
+const QString kBack = QStringLiteral(":/pictures/imgFacedown.gif");
+
+TEST_F(HighDpiBoard, EverySpotShowsTheTwiceSizeCardBackInItsPlace)
 {
-    const QImage back = expectedSpot(board.holder(game::Holder::imgFacedown)->picture());
-    ASSERT_EQ(board.holder(game::Holder::imgFacedown)->picture().size(), QSize(96, 128));
+    const QImage back = expectedSpot(kBack);
+    ASSERT_EQ(QImage(doubledName(kBack)).size(), QSize(96 * kScale, 128 * kScale));
     for (int i = 0; i < game::kVisibleSpots; ++i) {
         SCOPED_TRACE(i);
         const QRect logical(8 + 96 * (i % 5), 32 + 128 * (i / 5), 96, 128);
@@ -74,7 +96,37 @@ TEST_F(HighDpiBoard, EverySpotShowsTheCardBackInItsPlaceAtTwiceTheSize)
         // The centre pixel first, for a readable failure; then the whole card.
         const QPoint centre(96, 128);
         EXPECT_EQ(QColor(got.pixel(centre)), QColor(back.pixel(centre)));
-        EXPECT_TRUE(got == back) << "spot " << i << " differs from the card back drawn at scale 2";
+        EXPECT_TRUE(got == back) << "spot " << i << " differs from the twice-size card back";
+    }
+}
+
+// Each face turned up shows its own twice-size file, not its GIF blown up.
+TEST_F(HighDpiBoard, ATurnedCardShowsItsTwiceSizeFace)
+{
+    const struct {
+        game::Holder holder;
+        const char* resource;
+    } cases[] = {
+        {game::Holder::imgCard01, ":/pictures/imgCard01.gif"}, {game::Holder::imgCard05, ":/pictures/imgCard05.gif"},
+        {game::Holder::imgCard10, ":/pictures/imgCard10.gif"}, {game::Holder::imgCard12, ":/pictures/imgCard12.gif"},
+        {game::Holder::imgZorp, ":/pictures/imgZorp.gif"},     {game::Holder::imgEmpty, ":/pictures/imgEmpty.gif"},
+        {game::Holder::imgWinnar, ":/pictures/imgWinnar.gif"},
+    };
+    int spot = 0;
+    for (const auto& c : cases)
+        board.showHolderPicture(static_cast<int16_t>(spot++), c.holder);
+    shot = client->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    spot = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.resource);
+        const QString resource = QString::fromUtf8(c.resource);
+        const QImage got = spotInShot(spot++);
+        EXPECT_TRUE(got == expectedSpot(resource)) << "not the twice-size face";
+        EXPECT_FALSE(got == enlargedSpot(resource)) << "the GIF blown up";
+        // The rounded corners still show the board.
+        const QColor face = client->palette().color(QPalette::Button);
+        for (QPoint corner : {QPoint(0, 0), QPoint(191, 0), QPoint(0, 255), QPoint(191, 255)})
+            EXPECT_EQ(got.pixelColor(corner), face);
     }
 }
 
@@ -82,7 +134,7 @@ TEST_F(HighDpiBoard, HiddenHoldersNeverShowOverTheGrid)
 {
     // The holders and the sentinel lie over spots 11 to 18; at scale 2 those
     // spots still show only the card back.
-    const QImage back = expectedSpot(board.holder(game::Holder::imgFacedown)->picture());
+    const QImage back = expectedSpot(kBack);
     for (int i : {11, 12, 13, 16, 17, 18}) {
         SCOPED_TRACE(i);
         EXPECT_TRUE(spotInShot(i) == back);
