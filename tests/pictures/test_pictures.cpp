@@ -310,6 +310,117 @@ TEST(BoardPictures, AllSeventeenClearlyDiffer)
         }
 }
 
+// ------------------------------------------------------- twice the size
+
+// Every picture is also drawn at twice its pixel size for finer screens: a
+// lossless PNG beside the designed file, the same drawing, never the
+// designed file blown up.
+struct DoubledCase {
+    const char *name;
+    const char *designed; // the designed file's suffix
+    bool card;
+};
+
+std::vector<DoubledCase> doubledCases()
+{
+    std::vector<DoubledCase> cases;
+    for (const GifCase &c : GifCases)
+        cases.push_back({c.name, "gif", c.card});
+    cases.push_back({"imgGlumpkin", "jpg", false});
+    cases.push_back({"picIcon", "jpg", false});
+    return cases;
+}
+
+void PrintTo(const DoubledCase &c, std::ostream *os) { *os << c.name; }
+
+class DoubledPicture : public testing::TestWithParam<DoubledCase> {
+protected:
+    void SetUp() override
+    {
+        const DoubledCase &c = GetParam();
+        const QString base = QStringLiteral(":/pictures/%1").arg(QLatin1String(c.name));
+        bytes = resource(base + QStringLiteral("@2x.png"));
+        ASSERT_FALSE(bytes.isEmpty()) << "not embedded: " << c.name << "@2x.png";
+        ASSERT_TRUE(doubled.loadFromData(bytes, "PNG"));
+        doubled = doubled.convertToFormat(QImage::Format_ARGB32);
+        ASSERT_TRUE(designed.loadFromData(resource(base + '.' + QLatin1String(c.designed))));
+        designed = designed.convertToFormat(QImage::Format_ARGB32);
+    }
+    QByteArray bytes;
+    QImage doubled, designed;
+};
+
+TEST_P(DoubledPicture, LosslessAtTwiceTheDesignedSize)
+{
+    EXPECT_TRUE(bytes.startsWith("\x89PNG\r\n\x1a\n"));
+    EXPECT_EQ(doubled.size(), designed.size() * 2);
+}
+
+// Brought down to the designed size it is the designed picture; blown up,
+// the designed picture is not it.
+TEST_P(DoubledPicture, TheSameDrawingDrawnFiner)
+{
+    ASSERT_EQ(doubled.size(), designed.size() * 2);
+    auto far = [](QRgb p, QRgb q) {
+        return std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q)) > 96;
+    };
+    const QImage down = doubled.scaled(designed.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    int unlike = 0, opaque = 0;
+    for (int y = 0; y < designed.height(); ++y)
+        for (int x = 0; x < designed.width(); ++x) {
+            if (qAlpha(designed.pixel(x, y)) < 255 || qAlpha(down.pixel(x, y)) < 255)
+                continue;
+            ++opaque;
+            unlike += far(designed.pixel(x, y), down.pixel(x, y));
+        }
+    // Blown up, every 2 x 2 block would be one colour.
+    int detailed = 0;
+    for (int y = 0; y < doubled.height(); y += 2)
+        for (int x = 0; x < doubled.width(); x += 2) {
+            const QRgb p = doubled.pixel(x, y);
+            detailed += doubled.pixel(x + 1, y) != p || doubled.pixel(x, y + 1) != p || doubled.pixel(x + 1, y + 1) != p;
+        }
+    ASSERT_GT(opaque, designed.width() * designed.height() / 5);
+    EXPECT_LT(unlike, opaque / 20) << "a different drawing from the designed picture";
+    EXPECT_GT(detailed, designed.width() * designed.height() / 100) << "the designed picture blown up";
+}
+
+// The cut corners at twice the size: a finer quarter curve of about ten
+// pixels, fully see-through, and no other pixel of the card see-through.
+TEST_P(DoubledPicture, CardCornersStayTransparent)
+{
+    if (!GetParam().card)
+        GTEST_SKIP() << "not a card";
+    const int w = doubled.width(), h = doubled.height();
+    int total = 0;
+    for (auto [cornerX, cornerY] : {std::pair{0, 0}, {1, 0}, {0, 1}, {1, 1}}) {
+        SCOPED_TRACE(testing::Message() << "corner " << cornerX << "," << cornerY);
+        int count = 0;
+        for (int dy = 0; dy < 16; ++dy)
+            for (int dx = 0; dx < 16; ++dx)
+                count += qAlpha(doubled.pixel(cornerX ? w - 1 - dx : dx, cornerY ? h - 1 - dy : dy)) == 0;
+        EXPECT_GE(count, 36);
+        EXPECT_LE(count, 60);
+        // Where the designed card is see-through at its very corner, so is
+        // every pixel it covers at twice the size.
+        for (int d = 0; d < 4; ++d)
+            EXPECT_EQ(qAlpha(doubled.pixel(cornerX ? w - 1 - d % 2 : d % 2, cornerY ? h - 1 - d / 2 : d / 2)), 0);
+        total += count;
+    }
+    int seeThrough = 0, soft = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const int a = qAlpha(doubled.pixel(x, y));
+            seeThrough += a == 0;
+            soft += a != 0 && a != 255;
+        }
+    EXPECT_EQ(seeThrough, total) << "holes in the card away from its corners";
+    EXPECT_EQ(soft, 0) << "half see-through pixels would show the board through the card's edge";
+}
+
+INSTANTIATE_TEST_SUITE_P(Embedded, DoubledPicture, testing::ValuesIn(doubledCases()),
+                         [](const testing::TestParamInfo<DoubledCase> &info) { return std::string(info.param.name); });
+
 // ------------------------------------------------------------------ JPEG
 
 struct JpegCase {
@@ -412,6 +523,18 @@ TEST(ProgramIcon, ThreeImagesEachWithItsMask)
                 clear += (u8(mask + y * maskStride + x / 8) >> (7 - x % 8)) & 1;
         EXPECT_GT(clear, e.size * e.size / 10);
         EXPECT_LT(clear, e.size * e.size / 2);
+    }
+}
+
+// The icon's two resource sizes again at twice their pixels.
+TEST(ProgramIcon, TwiceSizeImagesBesideTheResource)
+{
+    for (int size : {16, 32}) {
+        SCOPED_TRACE(size);
+        QImage img;
+        ASSERT_TRUE(img.loadFromData(resource(QStringLiteral(":/icon/zoodlewump-%1@2x.png").arg(size)), "PNG"));
+        EXPECT_EQ(img.size(), QSize(2 * size, 2 * size));
+        EXPECT_TRUE(img.hasAlphaChannel());
     }
 }
 
