@@ -15,6 +15,7 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <set>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -536,6 +537,30 @@ TEST(ProgramIcon, TwiceSizeImagesBesideTheResource)
         EXPECT_EQ(img.size(), QSize(2 * size, 2 * size));
         EXPECT_TRUE(img.hasAlphaChannel());
     }
+}
+
+} // namespace
+
+namespace {
+
+// The installed 16-pixel icon is drawn for its grid: every pixel either fully
+// there, fully clear or the one shadow tone, with a solid black outline.
+TEST(InstalledIcon, SixteenPixelsDrawnOnTheGrid)
+{
+    QImage icon(QStringLiteral(INSTALLED_ICON_DIR "/zoodlewump-16.png"));
+    ASSERT_EQ(icon.size(), QSize(16, 16));
+    icon = icon.convertToFormat(QImage::Format_ARGB32);
+    std::set<int> alphas;
+    int outline = 0;
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
+            const QRgb p = icon.pixel(x, y);
+            alphas.insert(qAlpha(p));
+            outline += p == qRgba(0, 0, 0, 255);
+        }
+    EXPECT_LE(alphas.size(), 3u) << "smoothed edges";
+    EXPECT_TRUE(alphas.count(255) && alphas.count(0));
+    EXPECT_GE(outline, 40) << "an outline all round a 12 x 13 window";
 }
 
 } // namespace

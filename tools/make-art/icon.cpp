@@ -28,8 +28,55 @@ QString points(const QPolygonF &poly, QPointF offset = {})
 
 } // namespace
 
+namespace {
+
+// At 16 pixels a shrunken drawing smears into grey. This one is laid out on
+// the pixel grid itself: a one-pixel black outline at full opacity, the
+// perspective as one whole-pixel step along the top and the bottom, and a
+// hard shadow two pixels to the right and one down.
+//   K outline, C title bar, W window, S shadow
+const char *const Icon16[] = {
+    "................",
+    "KKKKKK..........",
+    "KCCCCCKKKKKK....",
+    "KCCCCCCCCCCKSS..",
+    "KCCCCCCCCCCKSS..",
+    "KKKKKKCCCCCKSS..",
+    "KWWWWWKKKKKKSS..",
+    "KWWWWWWWWWWKSS..",
+    "KWWWWWWWWWWKSS..",
+    "KWWWWWWWWWWKSS..",
+    "KWWWWWWWWWWKSS..",
+    "KWWWWWWWWWWKSS..",
+    "KWWWWWKKKKKKSS..",
+    "KKKKKKSSSSSSSS..",
+    "..SSSSSS........",
+    "................",
+};
+
+QImage drawIcon16()
+{
+    QImage img(16, 16, QImage::Format_ARGB32);
+    img.fill(Qt::transparent);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
+            switch (Icon16[y][x]) {
+            case 'K': img.setPixel(x, y, qRgb(0, 0, 0)); break;
+            case 'C': img.setPixel(x, y, qRgb(0, 220, 240)); break;
+            case 'W': img.setPixel(x, y, qRgb(255, 255, 255)); break;
+            case 'S': img.setPixel(x, y, qRgba(90, 90, 96, 170)); break;
+            default: break;
+            }
+        }
+    return img;
+}
+
+} // namespace
+
 QImage drawIcon(int size, IconStyle style)
 {
+    if (size == 16 && style == IconStyle::FullColour)
+        return drawIcon16();
     QImage img(size, size, QImage::Format_ARGB32);
     img.fill(Qt::transparent);
     const bool smooth = style == IconStyle::FullColour;
