@@ -8,6 +8,7 @@
 #include <QLinearGradient>
 #include <QRadialGradient>
 
+#include <algorithm>
 #include <cmath>
 
 QImage drawCard07()
@@ -216,50 +217,155 @@ QImage drawCard11()
     return img;
 }
 
+namespace {
+
+// An old woman seen from behind, her head turned to look back over her right
+// shoulder at the camera: silver hair in a bun, the face in three-quarter
+// view behind glasses, a knitted cardigan. Drawn in greys; the photograph's
+// grain is added afterwards.
+void grannyLookingBack(QPainter &p)
+{
+    // A dim room, lit from a window at the upper right.
+    QLinearGradient wall(QPointF(6, 26), QPointF(90, 106));
+    wall.setColorAt(0, QColor(96, 96, 96));
+    wall.setColorAt(1, QColor(24, 24, 24));
+    p.fillRect(QRectF(6, 26, 84, 80), wall);
+    QRadialGradient window(QPointF(88, 28), 34);
+    window.setColorAt(0, QColor(235, 235, 235));
+    window.setColorAt(1, QColor(235, 235, 235, 0));
+    p.fillRect(QRectF(6, 26, 84, 80), window);
+
+    // The face in three-quarter view, looking back at us from the right;
+    // drawn a size up so that it fills the print above the shoulder.
+    p.save();
+    p.translate(58, 68);
+    p.scale(1.2, 1.2);
+    p.translate(-58, -68);
+    const QPointF f(56, 58);
+    QPainterPath face;
+    face.moveTo(f + QPointF(-8, -14));
+    face.cubicTo(f + QPointF(4, -17), f + QPointF(13, -10), f + QPointF(13, -2));
+    face.quadTo(f + QPointF(16, 2), f + QPointF(13, 5)); // the nose
+    face.cubicTo(f + QPointF(13, 10), f + QPointF(10, 16), f + QPointF(3, 17));
+    face.cubicTo(f + QPointF(-4, 18), f + QPointF(-9, 12), f + QPointF(-10, 4));
+    face.closeSubpath();
+    QRadialGradient skin(f + QPointF(6, -6), 22);
+    skin.setColorAt(0, QColor(206, 206, 206));
+    skin.setColorAt(1, QColor(104, 104, 104));
+    p.setPen(pen(QColor(40, 40, 40), 1));
+    p.setBrush(skin);
+    p.drawPath(face);
+    // Lines of age at the eye, the cheek and the mouth.
+    p.setPen(pen(QColor(90, 90, 90), 0.7));
+    p.drawArc(QRectF(f.x() - 2, f.y() + 3, 10, 8), 200 * 16, 110 * 16);
+    p.drawLine(f + QPointF(11, -3), f + QPointF(13, -1));
+    p.drawLine(f + QPointF(10, 0), f + QPointF(13, 1));
+    p.drawArc(QRectF(f.x() + 1, f.y() + 9, 10, 5), 200 * 16, 120 * 16);
+    // A narrowed, suspicious eye behind round glasses.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(20, 20, 20));
+    p.drawEllipse(f + QPointF(6, -3), 1.8, 1.3);
+    p.setPen(pen(QColor(60, 60, 60), 1.1));
+    p.drawLine(f + QPointF(2, -7), f + QPointF(10, -6)); // brow
+    p.setPen(pen(QColor(15, 15, 15), 1.2));
+    p.setBrush(QColor(255, 255, 255, 40));
+    p.drawEllipse(f + QPointF(6, -3), 4.5, 4);
+    p.drawLine(f + QPointF(1.5, -3), f + QPointF(-7, -4)); // the arm, back to the ear
+    // Pursed lips.
+    p.setPen(pen(QColor(50, 50, 50), 1.1));
+    p.drawLine(f + QPointF(6, 9), f + QPointF(10, 8.5));
+
+    // Silver hair: the back of her head, waved, with a bun on top.
+    QPainterPath hair;
+    hair.moveTo(f + QPointF(6, -15));
+    hair.cubicTo(f + QPointF(-6, -22), f + QPointF(-22, -16), f + QPointF(-22, -2));
+    hair.cubicTo(f + QPointF(-22, 8), f + QPointF(-16, 14), f + QPointF(-8, 13));
+    hair.cubicTo(f + QPointF(-9, 6), f + QPointF(-6, 0), f + QPointF(-3, -4));
+    hair.cubicTo(f + QPointF(0, -9), f + QPointF(5, -11), f + QPointF(9, -12));
+    hair.closeSubpath();
+    QRadialGradient silver(f + QPointF(-4, -14), 22);
+    silver.setColorAt(0, QColor(250, 250, 250));
+    silver.setColorAt(1, QColor(150, 150, 150));
+    p.setPen(pen(QColor(60, 60, 60), 1));
+    p.setBrush(silver);
+    p.drawPath(hair);
+    p.drawEllipse(f + QPointF(-12, -19), 8, 6.5); // the bun
+    p.setPen(pen(QColor(120, 120, 120), 0.8));
+    p.setBrush(Qt::NoBrush);
+    for (int i = 0; i < 4; ++i)
+        p.drawArc(QRectF(f.x() - 20 + i * 3, f.y() - 14 + i * 5, 14, 8), 150 * 16, 120 * 16);
+    p.drawArc(QRectF(f.x() - 17, f.y() - 23, 10, 8), 30 * 16, 180 * 16);
+    // An ear peeking out of the hair, with a pearl.
+    p.setPen(pen(QColor(60, 60, 60), 0.8));
+    p.setBrush(QColor(176, 176, 176));
+    p.drawEllipse(f + QPointF(-7, 2), 2.5, 4);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(250, 250, 250));
+    p.drawEllipse(f + QPointF(-7, 7), 1.4, 1.4);
+    p.restore();
+
+    // Her back, turned to us, and the near shoulder rising in front of her
+    // chin: the head only just looks back over it.
+    QPainterPath back;
+    back.moveTo(6, 106);
+    back.lineTo(6, 88);
+    back.cubicTo(QPointF(14, 84), QPointF(26, 80), QPointF(38, 78));
+    back.cubicTo(QPointF(48, 76), QPointF(56, 71), QPointF(66, 69));
+    back.cubicTo(QPointF(78, 67), QPointF(88, 72), QPointF(90, 80));
+    back.lineTo(90, 106);
+    back.closeSubpath();
+    QLinearGradient wool(QPointF(20, 70), QPointF(80, 106));
+    wool.setColorAt(0, QColor(96, 96, 96));
+    wool.setColorAt(0.5, QColor(64, 64, 64));
+    wool.setColorAt(1, QColor(30, 30, 30));
+    p.setPen(pen(QColor(12, 12, 12), 1));
+    p.setBrush(wool);
+    p.drawPath(back);
+    // The knit's ribs, bending round her back.
+    p.save();
+    p.setClipPath(back);
+    p.setPen(pen(QColor(30, 30, 30), 0.9));
+    for (int i = 0; i < 11; ++i) {
+        const qreal x = 4 + i * 8;
+        p.drawLine(QPointF(x + 4, 68), QPointF(x - 4, 106));
+    }
+    // Light from the window along the shoulder's top.
+    p.setPen(pen(QColor(200, 200, 200, 150), 1.2));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath rim;
+    rim.moveTo(52, 73.5);
+    rim.cubicTo(QPointF(58, 70.5), QPointF(64, 69.5), QPointF(68, 69.5));
+    rim.cubicTo(QPointF(78, 68.5), QPointF(86, 73.5), QPointF(88, 79));
+    p.drawPath(rim);
+    p.restore();
+}
+
+} // namespace
+
 QImage drawCard12()
 {
     QImage img = card(QColor(58, 58, 60));
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    // A grainy grey "snapshot" inside the card.
     QImage photo = blank(CardWidth, CardHeight);
     {
         QPainter f(&photo);
         f.setRenderHint(QPainter::Antialiasing);
-        QLinearGradient wall(0, 20, 0, 120);
-        wall.setColorAt(0, QColor(120, 116, 110));
-        wall.setColorAt(1, QColor(60, 58, 56));
-        f.fillRect(QRectF(6, 26, 84, 80), wall);
-        // Her head turned back towards us, half hidden by her shoulder.
-        f.drawImage(QPointF(44, 26), emoji(QString::fromUtf8("👵"), QSize(42, 42)).mirrored(true, false));
-        QPainterPath back;
-        back.moveTo(6, 106);
-        back.lineTo(6, 90);
-        back.cubicTo(QPointF(16, 78), QPointF(36, 70), QPointF(54, 68));
-        back.cubicTo(QPointF(66, 66), QPointF(80, 70), QPointF(90, 78));
-        back.lineTo(90, 106);
-        back.closeSubpath();
-        f.setPen(pen(QColor(30, 26, 34), 1));
-        f.setBrush(QColor(70, 60, 80));
-        f.drawPath(back);
-        f.setPen(pen(QColor(110, 100, 120), 0.8));
-        for (int i = 0; i < 7; ++i)
-            f.drawLine(QPointF(14 + i * 11, 84 - i * 2), QPointF(10 + i * 12, 106));
-        f.setPen(pen(QColor(30, 26, 34), 1.2));
-        f.drawLine(QPointF(46, 70), QPointF(42, 106)); // the seam down her back
+        f.setClipRect(QRectF(6, 26, 84, 80));
+        grannyLookingBack(f);
     }
-    photo = greyscale(photo, 1.25);
+    photo = greyscale(photo, 1.15);
+    // Film grain, pixel by pixel at whatever size the picture is drawn.
+    const int s = drawingScale();
     Jitter j(12);
-    for (int y = 26; y < 106; ++y)
-        for (int x = 6; x < 90; ++x) {
-            QRgb c = photo.pixel(x, y);
-            if (!qAlpha(c))
-                continue;
-            int n = int(j.range(-10, 10));
-            int v = std::clamp(qRed(c) + n, 0, 255);
+    for (int y = 26 * s; y < 106 * s; ++y)
+        for (int x = 6 * s; x < 90 * s; ++x) {
+            const QRgb c = photo.pixel(x, y);
+            const int v = std::clamp(qRed(c) + int(j.range(-9, 9)), 0, 255);
             photo.setPixel(x, y, qRgba(v, v, v, 255));
         }
     p.drawImage(0, 0, photo);
+    // The print's white border.
     p.setPen(pen(QColor(240, 240, 236), 2));
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRectF(6, 26, 84, 80));
