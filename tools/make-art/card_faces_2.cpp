@@ -160,27 +160,134 @@ QImage drawCard09()
     return img;
 }
 
+namespace {
+
+// A ribbed glass salt shaker with a chrome screw cap, standing on a table.
+// The glass shows by its dark edges and the white salt inside; the cap by
+// hard light and dark bands.
+void saltShaker(QPainter &p)
+{
+    const qreal left = 26, right = 70, cx = (left + right) / 2;
+    const qreal capTop = 10, capBottom = 34, bottom = 116;
+
+    // Its shadow on the table.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0, 70));
+    p.drawEllipse(QPointF(cx + 6, bottom + 1), 30, 5);
+
+    // The glass: a tapering, slightly waisted body.
+    QPainterPath glass;
+    glass.moveTo(left + 2, capBottom);
+    glass.cubicTo(QPointF(left - 1, 60), QPointF(left + 3, 80), QPointF(left - 2, 108));
+    glass.quadTo(QPointF(left - 2, bottom), QPointF(cx, bottom + 1));
+    glass.quadTo(QPointF(right + 2, bottom), QPointF(right + 2, 108));
+    glass.cubicTo(QPointF(right - 3, 80), QPointF(right + 1, 60), QPointF(right - 2, capBottom));
+    glass.closeSubpath();
+    QLinearGradient tint(left, 0, right, 0);
+    tint.setColorAt(0, QColor(120, 140, 150));
+    tint.setColorAt(0.2, QColor(220, 232, 238));
+    tint.setColorAt(0.5, QColor(240, 246, 248));
+    tint.setColorAt(0.85, QColor(170, 188, 196));
+    tint.setColorAt(1, QColor(90, 108, 118));
+    p.setBrush(tint);
+    p.drawPath(glass);
+
+    p.save();
+    p.setClipPath(glass);
+    // Salt up to two thirds, its top a shallow heap.
+    QPainterPath salt;
+    salt.moveTo(left - 4, 62);
+    salt.quadTo(QPointF(cx, 54), QPointF(right + 4, 62));
+    salt.lineTo(right + 4, bottom + 2);
+    salt.lineTo(left - 4, bottom + 2);
+    salt.closeSubpath();
+    QLinearGradient grains(left, 0, right, 0);
+    grains.setColorAt(0, QColor(176, 180, 184));
+    grains.setColorAt(0.35, QColor(252, 252, 252));
+    grains.setColorAt(0.7, QColor(236, 236, 238));
+    grains.setColorAt(1, QColor(150, 154, 160));
+    p.setBrush(grains);
+    p.drawPath(salt);
+    Jitter j(10);
+    for (int i = 0; i < 160; ++i) {
+        const QPointF at(j.range(left, right), j.range(60, bottom));
+        p.setBrush(j.next() < 0.5 ? QColor(150, 156, 164, 150) : QColor(255, 255, 255, 200));
+        p.drawEllipse(at, 0.6, 0.6);
+    }
+    // Vertical ribs moulded in the glass, darker at the sides.
+    for (int i = 0; i <= 8; ++i) {
+        const qreal t = i / 8.0;
+        const qreal x = cx + (right - left) / 2 * std::sin((t - 0.5) * M_PI);
+        const int dark = int(40 + 90 * std::abs(t - 0.5) * 2);
+        p.setPen(pen(QColor(40, 60, 70, dark), 0.9));
+        p.drawLine(QPointF(x, capBottom + 2), QPointF(x, bottom - 2));
+    }
+    // A tall window reflection down the left, a thin one on the right.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255, 220));
+    p.drawRoundedRect(QRectF(left + 5, capBottom + 6, 4, 66), 2, 2);
+    p.setBrush(QColor(255, 255, 255, 160));
+    p.drawRoundedRect(QRectF(right - 9, capBottom + 10, 2, 50), 1, 1);
+    p.restore();
+    // The glass's thick dark edges.
+    p.setBrush(Qt::NoBrush);
+    p.setPen(pen(QColor(40, 56, 64), 1.6));
+    p.drawPath(glass);
+
+    // The chrome cap: a dome of holes over a threaded band.
+    QPainterPath cap;
+    cap.moveTo(left, capBottom);
+    cap.lineTo(left + 1, capTop + 8);
+    cap.cubicTo(QPointF(left + 3, capTop - 2), QPointF(right - 3, capTop - 2), QPointF(right - 1, capTop + 8));
+    cap.lineTo(right, capBottom);
+    cap.quadTo(QPointF(cx, capBottom + 4), QPointF(left, capBottom));
+    QLinearGradient chrome(left, 0, right, 0);
+    chrome.setColorAt(0, QColor(40, 42, 46));
+    chrome.setColorAt(0.18, QColor(236, 238, 240));
+    chrome.setColorAt(0.32, QColor(120, 124, 130));
+    chrome.setColorAt(0.5, QColor(60, 62, 68));
+    chrome.setColorAt(0.7, QColor(210, 214, 218));
+    chrome.setColorAt(1, QColor(30, 32, 36));
+    p.setPen(pen(QColor(20, 20, 24), 1.2));
+    p.setBrush(chrome);
+    p.drawPath(cap);
+    // Threads round the band.
+    p.setPen(pen(QColor(20, 20, 24, 160), 0.8));
+    for (qreal y = capTop + 13; y < capBottom; y += 3.5)
+        p.drawArc(QRectF(left, y - 3, right - left, 6), 200 * 16, 140 * 16);
+    // Holes in the top.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(10, 10, 12));
+    for (int i = -2; i <= 2; ++i)
+        p.drawEllipse(QPointF(cx + i * 6, capTop + 3 + std::abs(i) * 0.6), 1.3, 1.0);
+}
+
+} // namespace
+
 QImage drawCard10()
 {
     QImage img = card(Qt::white);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    QRadialGradient bg(QPointF(48, 64), 70);
+    // White, shading to a cool grey at the edges and the table at the foot.
+    QRadialGradient bg(QPointF(48, 60), 76);
     bg.setColorAt(0, QColor(255, 255, 255));
-    bg.setColorAt(1, QColor(226, 230, 236));
+    bg.setColorAt(0.7, QColor(244, 246, 248));
+    bg.setColorAt(1, QColor(206, 212, 220));
     p.fillRect(img.rect(), bg);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0, 0, 0, 40));
-    p.drawEllipse(QPointF(50, 116), 24, 5);
-    p.drawImage(QPointF(22, 12), emoji(QString::fromUtf8("🧂"), QSize(52, 106)));
+    QLinearGradient table(0, 106, 0, 128);
+    table.setColorAt(0, QColor(214, 218, 224));
+    table.setColorAt(1, QColor(180, 186, 196));
+    p.fillRect(QRectF(0, 106, CardWidth, 22), table);
+    saltShaker(p);
     Caption c;
     c.lines = {"Pass teh", "a-salt!"};
     c.font = font(Script, 28, QFont::Normal, QFont::Unstretched, true);
     c.fill = Qt::black;
-    c.outline = QColor(255, 255, 255, 230);
-    c.outlineWidth = 2.2;
+    c.outline = QColor(255, 255, 255, 240);
+    c.outlineWidth = 2.4;
     c.lineGap = 3;
-    drawCaption(p, QRectF(3, 40, 90, 52), c);
+    drawCaption(p, QRectF(3, 44, 90, 52), c);
     p.end();
     finishCard(img, QColor(150, 150, 150), 1);
     return img;
