@@ -258,6 +258,106 @@ QImage drawCard04()
     return img;
 }
 
+namespace {
+
+// The toasted inside of a split breakfast muffin: golden crumb full of
+// nooks and crannies, browner towards the rim.
+void muffinCrumb(QPainter &p, const QRectF &face, quint32 seed)
+{
+    QRadialGradient toast(face.center(), face.width() / 2);
+    toast.setColorAt(0, QColor(238, 196, 120));
+    toast.setColorAt(0.75, QColor(214, 150, 70));
+    toast.setColorAt(1, QColor(170, 100, 40));
+    p.setBrush(toast);
+    p.setPen(pen(QColor(120, 70, 30), 0.8));
+    p.drawEllipse(face);
+    p.save();
+    QPainterPath clip;
+    clip.addEllipse(face);
+    p.setClipPath(clip);
+    Jitter j(seed);
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < int(face.width() * face.height() / 9); ++i) {
+        const QPointF at(j.range(face.left(), face.right()), j.range(face.top(), face.bottom()));
+        const qreal r = j.range(0.5, 1.6);
+        p.setBrush(QColor(120, 68, 24, 200));
+        p.drawEllipse(at, r, r * 0.7);
+        p.setBrush(QColor(255, 236, 190, 180));
+        p.drawEllipse(at + QPointF(0, r * 0.6), r * 0.7, r * 0.3);
+    }
+    p.restore();
+}
+
+// A disc seen a little from above: its top ellipse and a straight side of
+// depth below it.
+QPainterPath disc(const QRectF &top, qreal depth)
+{
+    QPainterPath side;
+    side.moveTo(top.left(), top.center().y());
+    side.arcTo(top.translated(0, depth), 180, 180);
+    side.lineTo(top.right(), top.center().y());
+    side.arcTo(top, 0, -180);
+    side.closeSubpath();
+    return side;
+}
+
+// A small red tam o' shanter in tartan, with its pom-pom.
+void tartanCap(QPainter &p, QPointF centre, qreal angle)
+{
+    p.save();
+    p.translate(centre);
+    p.rotate(angle);
+    QPainterPath tam;
+    tam.addEllipse(QRectF(-14, -6, 28, 11));
+    p.setBrush(QColor(200, 20, 30));
+    p.setPen(pen(QColor(70, 0, 0), 1));
+    p.drawPath(tam);
+    p.save();
+    p.setClipPath(tam);
+    for (int i = -4; i <= 4; ++i) {
+        p.setPen(pen(QColor(20, 40, 20, 170), 1.4));
+        p.drawLine(QPointF(i * 5, -8), QPointF(i * 5, 8));
+        p.setPen(pen(QColor(255, 220, 60, 140), 0.6));
+        p.drawLine(QPointF(i * 5 + 2.5, -8), QPointF(i * 5 + 2.5, 8));
+    }
+    for (int i = -1; i <= 2; ++i) {
+        p.setPen(pen(QColor(20, 40, 20, 170), 1.4));
+        p.drawLine(QPointF(-16, i * 3.5), QPointF(16, i * 3.5));
+    }
+    p.restore();
+    p.setPen(pen(QColor(30, 30, 30), 1));
+    p.setBrush(QColor(20, 40, 30));
+    p.drawRect(QRectF(-11, 3, 22, 2.4)); // headband
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(232, 40, 50));
+    p.drawEllipse(QPointF(1, -7), 3.6, 3.6); // pom-pom
+    p.setBrush(QColor(255, 150, 150));
+    p.drawEllipse(QPointF(0, -8), 1.2, 1.2);
+    p.restore();
+}
+
+// The muffin's floury crust: pale, speckled with meal.
+void crust(QPainter &p, const QPainterPath &shape, const QRectF &box, quint32 seed)
+{
+    QLinearGradient g(box.left(), 0, box.right(), 0);
+    g.setColorAt(0, QColor(196, 160, 110));
+    g.setColorAt(0.4, QColor(246, 230, 196));
+    g.setColorAt(1, QColor(190, 150, 100));
+    p.setPen(pen(QColor(120, 80, 40), 0.9));
+    p.setBrush(g);
+    p.drawPath(shape);
+    p.save();
+    p.setClipPath(shape);
+    Jitter j(seed);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(214, 170, 80));
+    for (int i = 0; i < int(box.width() * box.height() / 10); ++i)
+        p.drawEllipse(QPointF(j.range(box.left(), box.right()), j.range(box.top(), box.bottom())), 0.6, 0.5);
+    p.restore();
+}
+
+} // namespace
+
 QImage drawCard05()
 {
     QImage img = card(QColor(104, 136, 96));
@@ -268,69 +368,63 @@ QImage drawCard05()
     bg.setColorAt(1, QColor(84, 112, 78));
     p.fillRect(img.rect(), bg);
     const qreal cx = 48;
-    // Bottom half of the muffin.
-    p.setPen(pen(QColor(90, 60, 30), 1));
-    p.setBrush(QColor(214, 170, 110));
-    p.drawRoundedRect(QRectF(cx - 34, 58, 68, 16), 7, 7);
-    p.setBrush(QColor(246, 232, 196));
-    p.drawEllipse(QRectF(cx - 32, 54, 64, 10));
-    // The sausage patty.
-    QRadialGradient meat(QPointF(cx - 8, 48), 40);
-    meat.setColorAt(0, QColor(170, 100, 60));
-    meat.setColorAt(1, QColor(100, 50, 26));
-    p.setBrush(meat);
-    p.setPen(pen(QColor(60, 28, 12), 1));
-    p.drawRoundedRect(QRectF(cx - 36, 44, 72, 14), 7, 7);
+
+    // The muffin's bottom half: a flat floury disc; only its side shows.
+    const QRectF lowFace(cx - 31, 54, 62, 12);
+    crust(p, disc(lowFace, 10), QRectF(cx - 31, 54, 62, 22), 51);
+
+    // The sausage patty on it: thick, browned, with a craggy rim that
+    // sticks out past the muffin.
+    const QPointF mid(cx, 53);
+    QPolygonF rim, rimLow;
     Jitter j(55);
-    p.setPen(Qt::NoPen);
-    for (int i = 0; i < 30; ++i) {
-        p.setBrush(j.next() < 0.5 ? QColor(70, 34, 16) : QColor(200, 140, 100));
-        p.drawEllipse(QPointF(j.range(cx - 32, cx + 32), j.range(46, 56)), 1.0, 0.8);
+    for (int i = 0; i < 40; ++i) {
+        const qreal a = 2 * M_PI * i / 40;
+        const qreal r = j.range(0.94, 1.04);
+        rim << mid + QPointF(std::cos(a) * 34 * r, std::sin(a) * 8 * r);
     }
-    // Top half: a toasted dome dusted with meal.
-    QPainterPath dome;
-    dome.moveTo(cx - 33, 46);
-    dome.cubicTo(QPointF(cx - 34, 24), QPointF(cx + 34, 24), QPointF(cx + 33, 46));
-    dome.closeSubpath();
-    QLinearGradient toast(0, 26, 0, 46);
-    toast.setColorAt(0, QColor(196, 128, 56));
-    toast.setColorAt(1, QColor(236, 196, 130));
-    p.setBrush(toast);
-    p.setPen(pen(QColor(100, 60, 24), 1));
-    p.drawPath(dome);
+    for (const QPointF &pt : rim)
+        rimLow << pt + QPointF(0, 6);
+    QPainterPath pattySide;
+    pattySide.addPolygon(rimLow);
+    pattySide.addRect(QRectF(cx - 34, 53, 68, 6));
+    pattySide = pattySide.simplified();
+    QLinearGradient side(cx - 34, 0, cx + 34, 0);
+    side.setColorAt(0, QColor(90, 44, 20));
+    side.setColorAt(0.4, QColor(156, 88, 48));
+    side.setColorAt(1, QColor(80, 38, 16));
+    p.setPen(pen(QColor(50, 22, 8), 1));
+    p.setBrush(side);
+    p.drawPath(pattySide);
+    QRadialGradient seared(mid + QPointF(-6, -2), 36);
+    seared.setColorAt(0, QColor(190, 116, 64));
+    seared.setColorAt(1, QColor(124, 64, 30));
+    p.setBrush(seared);
+    p.drawPolygon(rim);
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(250, 236, 190));
-    for (int i = 0; i < 24; ++i)
-        p.drawEllipse(QPointF(j.range(cx - 26, cx + 26), j.range(32, 44)), 0.8, 0.7);
-    // A little red tartan bonnet on top.
-    QPainterPath bonnet;
-    bonnet.addEllipse(QRectF(cx - 20, 18, 36, 14));
+    for (int i = 0; i < 90; ++i) {
+        const qreal a = j.range(0, 2 * M_PI), d = std::sqrt(j.next());
+        const QPointF at = mid + QPointF(std::cos(a) * d * 31, std::sin(a) * d * 7);
+        const qreal roll = j.next();
+        p.setBrush(roll < 0.45 ? QColor(84, 38, 14) : roll < 0.8 ? QColor(220, 160, 112) : QColor(240, 220, 190));
+        p.drawEllipse(at, j.range(0.6, 1.3), 0.6);
+    }
+    // Grease shining on the sear.
+    p.setBrush(QColor(255, 240, 220, 150));
+    p.drawEllipse(mid + QPointF(-12, -3), 6, 1.2);
+
+    // The top half, leaning back against the far edge to show its toasted
+    // crumb, the tartan cap perched on it.
     p.save();
-    p.translate(cx, 26);
-    p.rotate(-10);
-    p.translate(-cx, -26);
-    p.setBrush(QColor(200, 20, 30));
-    p.setPen(pen(QColor(70, 0, 0), 1));
-    p.drawPath(bonnet);
-    p.setClipPath(bonnet);
-    for (int i = -6; i < 8; ++i) {
-        p.setPen(pen(QColor(20, 40, 20, 170), 1.4));
-        p.drawLine(QPointF(cx - 20 + i * 6, 14), QPointF(cx - 20 + i * 6, 36));
-        p.setPen(pen(QColor(255, 220, 60, 140), 0.6));
-        p.drawLine(QPointF(cx - 17 + i * 6, 14), QPointF(cx - 17 + i * 6, 36));
-    }
-    for (int i = 0; i < 4; ++i) {
-        p.setPen(pen(QColor(20, 40, 20, 170), 1.4));
-        p.drawLine(QPointF(cx - 24, 19 + i * 4), QPointF(cx + 20, 19 + i * 4));
-    }
-    p.setClipping(false);
-    p.setPen(pen(QColor(30, 30, 30), 1.4));
-    p.setBrush(QColor(20, 40, 30));
-    p.drawRect(QRectF(cx - 19, 27, 34, 3)); // band
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(230, 40, 50));
-    p.drawEllipse(QPointF(cx - 2, 15), 4, 4); // pom-pom
+    p.translate(cx + 1, 34);
+    p.rotate(-6);
+    const QRectF lid(-31, -16, 62, 32);
+    QPainterPath lidCrust;
+    lidCrust.addEllipse(lid.adjusted(-1, -4, 1, 0));
+    crust(p, lidCrust, lid.adjusted(-1, -4, 1, 0), 52);
+    muffinCrumb(p, lid.adjusted(1.5, 1, -1.5, 0), 53);
     p.restore();
+    tartanCap(p, QPointF(cx + 2, 13), -8);
 
     Caption c;
     c.lines = {"TEH", "SOSSIJ", "MUFFINZ"};
@@ -338,7 +432,7 @@ QImage drawCard05()
     c.fill = Qt::white;
     c.outline = QColor(30, 50, 26);
     c.outlineWidth = 1.4;
-    drawCaption(p, QRectF(3, 72, 90, 52), c);
+    drawCaption(p, QRectF(3, 77, 90, 47), c);
     p.end();
     finishCard(img, QColor(50, 70, 46), 1);
     return img;
