@@ -388,10 +388,10 @@ TEST_P(DoubledPicture, TheSameDrawingDrawnFiner)
 
 // The cut corners at twice the size: a finer quarter curve of about ten
 // pixels, fully see-through, and no other pixel of the card see-through.
-TEST_P(DoubledPicture, CardCornersStayTransparent)
+class DoubledCard : public DoubledPicture {};
+
+TEST_P(DoubledCard, CornersStayTransparent)
 {
-    if (!GetParam().card)
-        GTEST_SKIP() << "not a card";
     const int w = doubled.width(), h = doubled.height();
     int total = 0;
     for (auto [cornerX, cornerY] : {std::pair{0, 0}, {1, 0}, {0, 1}, {1, 1}}) {
@@ -420,6 +420,18 @@ TEST_P(DoubledPicture, CardCornersStayTransparent)
 }
 
 INSTANTIATE_TEST_SUITE_P(Embedded, DoubledPicture, testing::ValuesIn(doubledCases()),
+                         [](const testing::TestParamInfo<DoubledCase> &info) { return std::string(info.param.name); });
+
+std::vector<DoubledCase> doubledCards()
+{
+    std::vector<DoubledCase> cards;
+    for (const DoubledCase &c : doubledCases())
+        if (c.card)
+            cards.push_back(c);
+    return cards;
+}
+
+INSTANTIATE_TEST_SUITE_P(Embedded, DoubledCard, testing::ValuesIn(doubledCards()),
                          [](const testing::TestParamInfo<DoubledCase> &info) { return std::string(info.param.name); });
 
 // ------------------------------------------------------------------ JPEG
