@@ -3,12 +3,17 @@
 // the screen, as the player does, so this is how they find out whether a face
 // really reached the display.
 //
-//   board_scan locate SHOT
+//   board_scan locate SHOT [SCALE]
 //       prints "X Y", the screen position of spot 0, found as the first card
 //       back on the screen (so call it while the whole board is face down).
-//   board_scan classify SHOT X Y
+//   board_scan classify SHOT X Y [SCALE]
 //       prints 25 words, spot 0 to 24: the name of the picture each spot shows
 //       (imgFacedown, imgCard07, imgZorp, ...) or "?" when none fits.
+//
+// SCALE 2 reads a board shown at a scale factor of 2: the spots are twice as
+// large and the pictures are the twice-size files. Each GIF blown up pixel by
+// pixel competes with them as "NAME(blown-up)", so a screen that shows the
+// designed picture enlarged is told apart from one showing the finer drawing.
 //
 // The card pictures come from the same resources that are built into the
 // game, so the two always agree. They are compared on their opaque pixels
@@ -24,8 +29,9 @@
 
 namespace {
 
-constexpr int kSpotWidth = 96;
-constexpr int kSpotHeight = 128;
+// A spot's size on the screen: 96 x 128 at scale 1, twice that at 2.
+int spotWidth = 96;
+int spotHeight = 128;
 constexpr int kColumns = 5;
 constexpr int kSpots = 25;
 // Share of opaque pixels that must agree for a picture to count as shown.
@@ -38,20 +44,31 @@ struct Picture {
     std::vector<QPoint> opaque;
 };
 
-std::vector<Picture> loadPictures(const QString& dir)
+Picture makePicture(const QString& name, const QImage& image)
+{
+    Picture picture{name, image.convertToFormat(QImage::Format_ARGB32), {}};
+    for (int y = 0; y < spotHeight; ++y)
+        for (int x = 0; x < spotWidth; ++x)
+            if (qAlpha(picture.image.pixel(x, y)) == 255)
+                picture.opaque.emplace_back(x, y);
+    return picture;
+}
+
+std::vector<Picture> loadPictures(const QString& dir, int scale)
 {
     std::vector<Picture> pictures;
     const QStringList files = QDir(dir).entryList(QDir::Files, QDir::Name);
     for (const QString& file : files) {
         QImage image(QDir(dir).filePath(file));
-        if (image.size() != QSize(kSpotWidth, kSpotHeight))
-            continue;  // not a card-sized picture
-        Picture picture{file.section(QLatin1Char('.'), 0, 0), image.convertToFormat(QImage::Format_ARGB32), {}};
-        for (int y = 0; y < kSpotHeight; ++y)
-            for (int x = 0; x < kSpotWidth; ++x)
-                if (qAlpha(picture.image.pixel(x, y)) == 255)
-                    picture.opaque.emplace_back(x, y);
-        pictures.push_back(std::move(picture));
+        const bool doubled = file.contains(QLatin1String("@2x."));
+        QString name = file.section(QLatin1Char('.'), 0, 0);
+        if (scale == 2 && !doubled && image.size() == QSize(96, 128)) {
+            pictures.push_back(makePicture(name + QStringLiteral("(blown-up)"), image.scaled(192, 256)));
+            continue;
+        }
+        if (doubled != (scale == 2) || image.size() != QSize(spotWidth, spotHeight))
+            continue;  // not a card-sized picture at this scale
+        pictures.push_back(makePicture(name.remove(QStringLiteral("@2x")), image));
     }
     return pictures;
 }
@@ -66,7 +83,7 @@ bool near(QRgb a, QRgb b)
 // Gives up early once the picture can no longer reach kMatchShare.
 double score(const QImage& screen, const Picture& picture, int left, int top)
 {
-    if (left < 0 || top < 0 || left + kSpotWidth > screen.width() || top + kSpotHeight > screen.height())
+    if (left < 0 || top < 0 || left + spotWidth > screen.width() || top + spotHeight > screen.height())
         return 0;
     const auto total = static_cast<double>(picture.opaque.size());
     const auto allowedMisses = static_cast<size_t>(total * (1 - kMatchShare));
@@ -95,8 +112,8 @@ int locate(const QImage& screen, const std::vector<Picture>& pictures)
         std::fprintf(stderr, "no imgFacedown picture\n");
         return 2;
     }
-    for (int y = 0; y + kSpotHeight <= screen.height(); ++y) {
-        for (int x = 0; x + kSpotWidth <= screen.width(); ++x) {
+    for (int y = 0; y + spotHeight <= screen.height(); ++y) {
+        for (int x = 0; x + spotWidth <= screen.width(); ++x) {
             if (score(screen, *back, x, y) == 0)
                 continue;
             // A plain picture can also fit one pixel off; take the best fit nearby.
@@ -121,8 +138,8 @@ int locate(const QImage& screen, const std::vector<Picture>& pictures)
 int classify(const QImage& screen, const std::vector<Picture>& pictures, int left, int top)
 {
     for (int spot = 0; spot < kSpots; ++spot) {
-        const int x = left + kSpotWidth * (spot % kColumns);
-        const int y = top + kSpotHeight * (spot / kColumns);
+        const int x = left + spotWidth * (spot % kColumns);
+        const int y = top + spotHeight * (spot / kColumns);
         const Picture* best = nullptr;
         double bestScore = 0;
         for (const Picture& picture : pictures) {
@@ -144,18 +161,21 @@ int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);  // for the image format plugins
     const QStringList args = app.arguments();
-    const bool isLocate = args.size() == 3 && args[1] == QLatin1String("locate");
-    const bool isClassify = args.size() == 5 && args[1] == QLatin1String("classify");
-    if (!isLocate && !isClassify) {
-        std::fprintf(stderr, "usage: board_scan locate SHOT | classify SHOT X Y\n");
+    const bool isLocate = (args.size() == 3 || args.size() == 4) && args[1] == QLatin1String("locate");
+    const bool isClassify = (args.size() == 5 || args.size() == 6) && args[1] == QLatin1String("classify");
+    const int scale = args.size() == (isLocate ? 4 : 6) ? args.last().toInt() : 1;
+    if ((!isLocate && !isClassify) || (scale != 1 && scale != 2)) {
+        std::fprintf(stderr, "usage: board_scan locate SHOT [SCALE] | classify SHOT X Y [SCALE]\n");
         return 64;
     }
+    spotWidth = 96 * scale;
+    spotHeight = 128 * scale;
     const QImage screen = QImage(args[2]).convertToFormat(QImage::Format_RGB32);
     if (screen.isNull()) {
         std::fprintf(stderr, "cannot read %s\n", qPrintable(args[2]));
         return 2;
     }
-    const std::vector<Picture> pictures = loadPictures(QStringLiteral(":/pictures"));
+    const std::vector<Picture> pictures = loadPictures(QStringLiteral(":/pictures"), scale);
     if (pictures.empty()) {
         std::fprintf(stderr, "no card pictures in the resources\n");
         return 2;
