@@ -5,7 +5,9 @@
 #   scripts/screenshots.sh [BINARY]
 #
 # Without BINARY it builds the game in build-screenshots/. The pictures go to
-# docs/screenshots/: board.png, solution.png, help-1.png .. help-6.png, about.png.
+# docs/screenshots/: board.png, solution.png, help-1.png .. help-6.png, about.png,
+# and the board once more at a scale factor of 2 after Game, Solution:
+# solution-scale2.png.
 # There is no window manager, so the shots show the windows without frames.
 set -euo pipefail
 
@@ -100,3 +102,19 @@ about=$(window_of "$about_title")
 shoot "$about" about.png
 keys_to "$about" Return
 wait_gone "$about_title"
+kill "$game_pid" 2>/dev/null || true
+wait "$game_pid" 2>/dev/null || true
+game_pid=""
+
+# The board again at a scale factor of 2, as on most laptop screens: a screen
+# tall enough for its 994 x 1402 pixels.
+stop_xvfb
+start_xvfb 1280x1600x24
+env -u QT_STYLE_OVERRIDE QT_SCALE_FACTOR=2 QT_QPA_PLATFORM=xcb "$binary" >/dev/null 2>&1 &
+game_pid=$!
+board=$(window_of "$board_title")
+keys_to "$board" F3
+box=$(window_of "Solution")
+keys_to "$box" Return
+wait_gone "Solution"
+shoot "$board" solution-scale2.png
