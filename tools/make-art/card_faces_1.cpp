@@ -383,12 +383,14 @@ QImage drawCard05()
         const qreal r = j.range(0.94, 1.04);
         rim << mid + QPointF(std::cos(a) * 34 * r, std::sin(a) * 8 * r);
     }
-    for (const QPointF &pt : rim)
-        rimLow << pt + QPointF(0, 6);
+    // The side: the near half of the rim and the same half six pixels lower.
+    for (int i = 0; i <= 20; ++i)
+        rimLow << rim[i];
+    for (int i = 20; i >= 0; --i)
+        rimLow << rim[i] + QPointF(0, 6);
     QPainterPath pattySide;
     pattySide.addPolygon(rimLow);
-    pattySide.addRect(QRectF(cx - 34, 53, 68, 6));
-    pattySide = pattySide.simplified();
+    pattySide.closeSubpath();
     QLinearGradient side(cx - 34, 0, cx + 34, 0);
     side.setColorAt(0, QColor(90, 44, 20));
     side.setColorAt(0.4, QColor(156, 88, 48));
