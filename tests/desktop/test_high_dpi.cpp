@@ -4,6 +4,7 @@
 #include "game/Board.h"
 #include "toolkit/Label.h"
 #include "toolkit/PictureElement.h"
+#include "windows/AboutWindow.h"
 #include "windows/BoardWindow.h"
 
 #include <QFontMetrics>
@@ -197,6 +198,28 @@ TEST_F(HighDpiBoard, CounterTextsShowWholeAtTwiceTheSize)
         else
             EXPECT_LT(ink2.right(), rect.width() * kScale - 1) << "cut at the right";
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The about box's picture at scale 2: its twice-size file pixel for pixel,
+// still cut at the box's right and bottom edges rather than shrunk.
+TEST(HighDpiAbout, PictureIsTheTwiceSizeFileCutAtTheBoxEdges)
+{
+    QWidget owner;
+    frmAbout about(&owner);
+    about.show();
+    ASSERT_DOUBLE_EQ(about.devicePixelRatioF(), kScale);
+    QWidget* box = about.findChild<QWidget*>(QStringLiteral("picIcon"));
+    ASSERT_NE(box, nullptr);
+    ASSERT_EQ(box->size(), QSize(97, 115));
+    QImage doubled(QStringLiteral(":/pictures/picIcon@2x.png"));
+    ASSERT_EQ(doubled.size(), QSize(300, 238));
+    doubled.setDevicePixelRatio(1);
+    const QImage got = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_TRUE(got == doubled.copy(0, 0, 97 * kScale, 115 * kScale).convertToFormat(QImage::Format_RGB32));
 }
 
 }  // namespace
