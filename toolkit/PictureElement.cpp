@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QStyle>
 #include <QStyleOptionFrame>
 
@@ -80,12 +81,17 @@ const QPixmap& PictureElement::pictureFor(qreal ratio) const
     if (ratio == 2)
         return doubled_;
     // Any other ratio: resample the larger picture smoothly to the screen's
-    // pixels once, rather than letting every paint stretch it.
+    // pixels once, rather than letting every paint stretch it. The spots that
+    // show one holder's picture share one resampling.
     if (resampled_.isNull() || resampled_.devicePixelRatio() != ratio) {
-        const QSize logical = doubled_.deviceIndependentSize().toSize();
-        resampled_ = doubled_.scaled(QSize(qRound(logical.width() * ratio), qRound(logical.height() * ratio)),
-                                     Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        resampled_.setDevicePixelRatio(ratio);
+        const QString key = QStringLiteral("toolkit::PictureElement %1 %2").arg(doubled_.cacheKey()).arg(ratio);
+        if (!QPixmapCache::find(key, &resampled_)) {
+            const QSize logical = doubled_.deviceIndependentSize().toSize();
+            resampled_ = doubled_.scaled(QSize(qRound(logical.width() * ratio), qRound(logical.height() * ratio)),
+                                         Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            resampled_.setDevicePixelRatio(ratio);
+            QPixmapCache::insert(key, resampled_);
+        }
     }
     return resampled_;
 }
