@@ -14,8 +14,10 @@
 #include "windows/HelpWindow.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLayout>
 #include <QMenuBar>
+#include <QScopedValueRollback>
 
 using toolkit::px;
 namespace design = windows::board;
@@ -83,7 +85,7 @@ void frmGorvat_Card::buildDesign()
                               px(design::kGridTop + design::kSpotHeight * (i / 5)), px(design::kSpotWidth),
                               px(design::kSpotHeight));
             connect(spot, &toolkit::PictureElement::clicked, this,
-                    [this, i] { board_.imgCardSpot_Click(static_cast<int16_t>(i)); });
+                    [this, i] { spotClicked(static_cast<int16_t>(i)); });
         } else {
             spot->setGeometry(px(design::kSentinelLeft), px(design::kSentinelTop), px(design::kSpotWidth),
                               px(design::kSpotHeight));
@@ -155,6 +157,19 @@ void frmGorvat_Card::buildMenu()
 QAction* frmGorvat_Card::action(const char* name) const
 {
     return findChild<QAction*>(QString::fromUtf8(name));
+}
+
+void frmGorvat_Card::spotClicked(int16_t index)
+{
+    // Qt keeps the mouse from a window that a modal window blocks, but a
+    // screen reader's press arrives as a queued call, which any modal event
+    // loop delivers: a message box's loop in the middle of a click, the help
+    // or about window's loop. Such a press is dropped, as a mouse click on the
+    // blocked board would be, so the click handler never runs twice at once.
+    if (inSpotClick_ || QApplication::activeModalWidget())
+        return;
+    const QScopedValueRollback running(inSpotClick_, true);
+    board_.imgCardSpot_Click(index);
 }
 
 void frmGorvat_Card::Form_Load()
