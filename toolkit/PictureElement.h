@@ -3,6 +3,8 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include <optional>
+
 namespace toolkit {
 
 // A picture drawn from its top-left corner at its own size (or stretched to
@@ -29,6 +31,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     mutable QPixmap picture_;
@@ -36,6 +39,8 @@ private:
     bool stretch_ = false;
     bool border_ = false;
     bool pressed_ = false;
+    // When this element last took a left press, in the events' own clock.
+    std::optional<quint64> lastPressTime_;
 };
 
 }  // namespace toolkit
