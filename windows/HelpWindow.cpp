@@ -37,7 +37,8 @@ void frmHelp::buildDesign()
         switch (entry.kind) {
         case design::Kind::Button: {
             auto* button = new QPushButton(content, this);
-            // Enter must not press whichever button has the focus.
+            // No default button, and no default frame following the focus;
+            // Enter on the focused button is handled in keyPressEvent.
             button->setAutoDefault(false);
             button->setDefault(false);
             button->setEnabled(entry.on);
@@ -156,11 +157,22 @@ void frmHelp::cmdDone_Click()
 
 void frmHelp::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape) {
+    switch (event->key()) {
+    case Qt::Key_Escape:
         event->accept();
         return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // The buttons are not auto-default, so Enter comes here from the
+        // focused button instead of pressing it. It presses that button, as
+        // Space does, and no other: the pager has no default button.
+        if (auto* focused = qobject_cast<QPushButton*>(focusWidget()); focused && focused->isEnabled())
+            focused->click();
+        event->accept();
+        return;
+    default:
+        QDialog::keyPressEvent(event);
     }
-    QDialog::keyPressEvent(event);
 }
 
 void openHelpWindow(QWidget* owner)

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 constexpr int kAnimatedClick = 250; // ms, beyond Qt's 100-ms pressed look
@@ -51,20 +53,71 @@ TEST_F(HelpKeys, AccessKeysTurnOnlyEnabledButtons)
     EXPECT_EQ(help.intPage(), 5);
 }
 
-// Space presses the focused button. When a paging button greys out under the
-// focus, the focus goes to the other paging button, so the same key walks on.
+// Space and Enter press the focused button. When a paging button greys out
+// under the focus, the focus goes to the other paging button, so the same key
+// walks on.
 TEST_F(HelpKeys, FocusStaysOnAPagingButtonAtEitherEnd)
 {
-    EXPECT_EQ(help.focusWidget(), help.button("cmdNext")) << "at opening";
-    for (int i = 0; i < 5; ++i)
-        key(Qt::Key_Space);
-    ASSERT_EQ(help.intPage(), 6);
-    EXPECT_EQ(help.focusWidget(), help.button("cmdPrevious"));
-    for (int i = 0; i < 5; ++i)
-        key(Qt::Key_Space);
-    EXPECT_EQ(help.intPage(), 1);
-    EXPECT_EQ(help.focusWidget(), help.button("cmdNext"));
+    for (Qt::Key pressing : {Qt::Key_Space, Qt::Key_Return}) {
+        SCOPED_TRACE(pressing == Qt::Key_Space ? "Space" : "Enter");
+        EXPECT_EQ(help.focusWidget(), help.button("cmdNext")) << "on page 1";
+        for (int i = 0; i < 5; ++i)
+            key(pressing);
+        ASSERT_EQ(help.intPage(), 6);
+        EXPECT_EQ(help.focusWidget(), help.button("cmdPrevious"));
+        for (int i = 0; i < 5; ++i)
+            key(pressing);
+        EXPECT_EQ(help.intPage(), 1);
+    }
 }
+
+// No button is the default: a key presses only the button that has the focus.
+struct FocusedKey {
+    const char* name;
+    const char* focus; // nullptr: nothing has the focus
+    Qt::Key key;
+    int page;          // after the key, from page 2
+    bool open;
+};
+
+void PrintTo(const FocusedKey& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+const FocusedKey kFocusedKeys[] = {
+    {"ReturnOnNext", "cmdNext", Qt::Key_Return, 3, true},
+    {"KeypadEnterOnNext", "cmdNext", Qt::Key_Enter, 3, true},
+    {"SpaceOnNext", "cmdNext", Qt::Key_Space, 3, true},
+    {"ReturnOnPrevious", "cmdPrevious", Qt::Key_Return, 1, true},
+    {"KeypadEnterOnPrevious", "cmdPrevious", Qt::Key_Enter, 1, true},
+    {"ReturnOnDone", "cmdDone", Qt::Key_Return, 2, false},
+    {"KeypadEnterOnDone", "cmdDone", Qt::Key_Enter, 2, false},
+    {"ReturnWithNothingFocused", nullptr, Qt::Key_Return, 2, true},
+    {"EscapeOnNext", "cmdNext", Qt::Key_Escape, 2, true},
+    {"EscapeOnDone", "cmdDone", Qt::Key_Escape, 2, true},
+};
+
+class HelpFocusedKey : public HelpKeys, public ::testing::WithParamInterface<FocusedKey> {};
+
+TEST_P(HelpFocusedKey, PressesTheFocusedButtonOnly)
+{
+    const FocusedKey& c = GetParam();
+    help.button("cmdNext")->click();
+    ASSERT_EQ(help.intPage(), 2);
+    if (c.focus)
+        help.button(c.focus)->setFocus();
+    else if (QWidget* focused = help.focusWidget())
+        focused->clearFocus();
+    ASSERT_EQ(help.focusWidget(), c.focus ? help.button(c.focus) : nullptr);
+
+    QTest::keyClick(c.focus ? help.focusWidget() : static_cast<QWidget*>(&help), c.key);
+    EXPECT_EQ(help.intPage(), c.page);
+    EXPECT_EQ(help.isVisible(), c.open);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, HelpFocusedKey, ::testing::ValuesIn(kFocusedKeys),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HelpKeys, TabOrderIsPreviousNextDone)
 {
@@ -78,7 +131,7 @@ TEST_F(HelpKeys, TabOrderIsPreviousNextDone)
     EXPECT_EQ(help.focusWidget(), help.button("cmdPrevious"));
 }
 
-TEST(HelpClosing, EscapeAndEnterLeaveItOpenAltDAndTheCloseBoxClose)
+TEST(HelpClosing, EscapeLeavesItOpenAltDAndTheCloseBoxClose)
 {
     QWidget owner;
     const bool closedByAltD = driveModal([&] { openHelpWindow(&owner); },
@@ -87,11 +140,8 @@ TEST(HelpClosing, EscapeAndEnterLeaveItOpenAltDAndTheCloseBoxClose)
                                              ASSERT_NE(help, nullptr);
                                              QTest::keyClick(help->focusWidget(), Qt::Key_Escape);
                                              QTest::keyClick(help, Qt::Key_Escape);
-                                             QTest::keyClick(help->focusWidget(), Qt::Key_Return);
-                                             QTest::keyClick(help->focusWidget(), Qt::Key_Enter);
                                              EXPECT_TRUE(help->isVisible());
                                              EXPECT_EQ(QApplication::activeModalWidget(), help);
-                                             EXPECT_EQ(help->intPage(), 1) << "Enter pressed a button";
                                              QTest::keyClick(help->focusWidget(), Qt::Key_D, Qt::AltModifier);
                                              // The animated click closes it after this returns.
                                          });
