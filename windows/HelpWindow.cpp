@@ -72,9 +72,20 @@ void frmHelp::buildDesign()
     for (size_t i = 1; i < std::size(design::kTabOrder); ++i)
         setTabOrder(element(design::kTabOrder[i - 1]), element(design::kTabOrder[i]));
 
-    connect(button("cmdNext"), &QPushButton::clicked, this, &frmHelp::cmdNext_Click);
-    connect(button("cmdPrevious"), &QPushButton::clicked, this, &frmHelp::cmdPrevious_Click);
-    connect(button("cmdDone"), &QPushButton::clicked, this, &frmHelp::cmdDone_Click);
+    // A disabled button takes no click. An access key presses its button
+    // about 100 ms late without asking again whether it is still enabled: a
+    // mouse click in between that greys it out would let the page run past
+    // 1 or 6.
+    const auto onClick = [this](const char* name, void (frmHelp::*handler)()) {
+        QPushButton* pressed = button(name);
+        connect(pressed, &QPushButton::clicked, this, [this, pressed, handler] {
+            if (pressed->isEnabled())
+                (this->*handler)();
+        });
+    };
+    onClick("cmdNext", &frmHelp::cmdNext_Click);
+    onClick("cmdPrevious", &frmHelp::cmdPrevious_Click);
+    onClick("cmdDone", &frmHelp::cmdDone_Click);
 
     // The first enabled button in tab order.
     button("cmdNext")->setFocus();

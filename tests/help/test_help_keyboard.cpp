@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -117,6 +118,52 @@ TEST_P(HelpFocusedKey, PressesTheFocusedButtonOnly)
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, HelpFocusedKey, ::testing::ValuesIn(kFocusedKeys),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// An access key presses its button about 100 ms late. If a mouse click turns
+// the page meanwhile and greys that button out, the late press must not land:
+// the page stays within 1 to 6 and the other button still turns it.
+struct LateAccessKey {
+    const char* name;
+    int from;
+    const char* pressed;  // by its access key, then at once by the mouse
+    int page;             // after both
+    const char* other;
+    int otherPage;        // after the other button
+};
+
+void PrintTo(const LateAccessKey& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+const LateAccessKey kLateAccessKeys[] = {
+    {"NextOnPage5", 5, "cmdNext", 6, "cmdPrevious", 5},
+    {"PreviousOnPage2", 2, "cmdPrevious", 1, "cmdNext", 2},
+};
+
+class HelpLateAccessKey : public HelpKeys, public ::testing::WithParamInterface<LateAccessKey> {};
+
+TEST_P(HelpLateAccessKey, GreyedOutButtonTakesNoLateClick)
+{
+    const LateAccessKey& c = GetParam();
+    while (help.intPage() < c.from)
+        help.button("cmdNext")->click();
+    QPushButton* pressed = help.button(c.pressed);
+    QSignalSpy clicks(pressed, &QPushButton::clicked);
+
+    pressed->animateClick();
+    pressed->click();
+    ASSERT_EQ(help.intPage(), c.page);
+    ASSERT_FALSE(pressed->isEnabled());
+    ASSERT_TRUE(clicks.wait(2000)) << "the animated click never came";
+
+    EXPECT_EQ(help.intPage(), c.page);
+    help.button(c.other)->click();
+    EXPECT_EQ(help.intPage(), c.otherPage);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, HelpLateAccessKey, ::testing::ValuesIn(kLateAccessKeys),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HelpKeys, TabOrderIsPreviousNextDone)
