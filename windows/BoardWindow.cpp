@@ -120,6 +120,9 @@ void frmGorvat_Card::buildDesign()
 
 void frmGorvat_Card::buildMenu()
 {
+    // Desktops with a global menu would take a native menu bar out of the
+    // window; the board keeps both its menus in the window everywhere.
+    menuBar()->setNativeMenuBar(false);
     QMenu* menu = nullptr;
     for (const auto& entry : design::kMenu) {
         const QString caption = QString::fromUtf8(entry.caption);
