@@ -1,9 +1,11 @@
 #include "toolkit/PictureElement.h"
 
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QStyle>
+#include <QStyleHints>
 #include <QStyleOptionFrame>
 
 namespace toolkit {
@@ -152,6 +154,8 @@ void PictureElement::paintEvent(QPaintEvent*)
 void PictureElement::mousePressEvent(QMouseEvent* event)
 {
     pressed_ = event->button() == Qt::LeftButton;
+    if (pressed_)
+        lastPressTime_ = event->timestamp();
 }
 
 void PictureElement::mouseReleaseEvent(QMouseEvent* event)
@@ -161,6 +165,24 @@ void PictureElement::mouseReleaseEvent(QMouseEvent* event)
     pressed_ = false;
     if (click)
         emit clicked();
+}
+
+void PictureElement::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // Qt sends the second press of a double-click as this event alone. A
+    // double-click is one click, so a second press on this element starts no
+    // click of its own. But Qt goes by time and distance only: a quick click
+    // on a card just across the edge from the one clicked before arrives here
+    // too, and that one is a press like any other.
+    const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    const bool secondPressHere = event->button() == Qt::LeftButton && lastPressTime_
+                                 && event->timestamp() - *lastPressTime_ <= quint64(interval);
+    if (!secondPressHere) {
+        mousePressEvent(event);
+        return;
+    }
+    pressed_ = false;
+    event->accept();
 }
 
 }  // namespace toolkit

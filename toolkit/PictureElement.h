@@ -3,6 +3,8 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include <optional>
+
 namespace toolkit {
 
 // A picture drawn from its top-left corner at its own size (or stretched to
@@ -39,6 +41,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     // What to draw on a screen of `ratio` device pixels to the point.
@@ -53,6 +56,8 @@ private:
     bool stretch_ = false;
     bool border_ = false;
     bool pressed_ = false;
+    // When this element last took a left press, in the events' own clock.
+    std::optional<quint64> lastPressTime_;
 };
 
 }  // namespace toolkit

@@ -14,8 +14,10 @@
 #include "windows/HelpWindow.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLayout>
 #include <QMenuBar>
+#include <QScopedValueRollback>
 
 using toolkit::px;
 namespace design = windows::board;
@@ -83,7 +85,7 @@ void frmGorvat_Card::buildDesign()
                               px(design::kGridTop + design::kSpotHeight * (i / 5)), px(design::kSpotWidth),
                               px(design::kSpotHeight));
             connect(spot, &toolkit::PictureElement::clicked, this,
-                    [this, i] { board_.imgCardSpot_Click(static_cast<int16_t>(i)); });
+                    [this, i] { spotClicked(static_cast<int16_t>(i)); });
         } else {
             spot->setGeometry(px(design::kSentinelLeft), px(design::kSentinelTop), px(design::kSpotWidth),
                               px(design::kSpotHeight));
@@ -118,6 +120,9 @@ void frmGorvat_Card::buildDesign()
 
 void frmGorvat_Card::buildMenu()
 {
+    // Desktops with a global menu would take a native menu bar out of the
+    // window; the board keeps both its menus in the window everywhere.
+    menuBar()->setNativeMenuBar(false);
     QMenu* menu = nullptr;
     for (const auto& entry : design::kMenu) {
         const QString caption = QString::fromUtf8(entry.caption);
@@ -155,6 +160,19 @@ void frmGorvat_Card::buildMenu()
 QAction* frmGorvat_Card::action(const char* name) const
 {
     return findChild<QAction*>(QString::fromUtf8(name));
+}
+
+void frmGorvat_Card::spotClicked(int16_t index)
+{
+    // Qt keeps the mouse from a window that a modal window blocks, but a
+    // screen reader's press arrives as a queued call, which any modal event
+    // loop delivers: a message box's loop in the middle of a click, the help
+    // or about window's loop. Such a press is dropped, as a mouse click on the
+    // blocked board would be, so the click handler never runs twice at once.
+    if (inSpotClick_ || QApplication::activeModalWidget())
+        return;
+    const QScopedValueRollback running(inSpotClick_, true);
+    board_.imgCardSpot_Click(index);
 }
 
 void frmGorvat_Card::Form_Load()

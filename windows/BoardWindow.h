@@ -50,6 +50,7 @@ private slots:
     void helpAbout_Click();
 
 private:
+    void spotClicked(int16_t index);
     void buildDesign();
     void buildMenu();
     void Form_Load();
@@ -60,4 +61,5 @@ private:
     std::array<toolkit::PictureElement*, game::kHolderCount> holders_{};
     std::array<game::Holder, game::kSpotCount> shown_{};
     std::array<toolkit::Label*, 4> counterLabels_{};
+    bool inSpotClick_ = false;
 };

@@ -37,7 +37,8 @@ void frmHelp::buildDesign()
         switch (entry.kind) {
         case design::Kind::Button: {
             auto* button = new QPushButton(content, this);
-            // Enter must not press whichever button has the focus.
+            // No default button, and no default frame following the focus;
+            // Enter on the focused button is handled in keyPressEvent.
             button->setAutoDefault(false);
             button->setDefault(false);
             button->setEnabled(entry.on);
@@ -71,9 +72,20 @@ void frmHelp::buildDesign()
     for (size_t i = 1; i < std::size(design::kTabOrder); ++i)
         setTabOrder(element(design::kTabOrder[i - 1]), element(design::kTabOrder[i]));
 
-    connect(button("cmdNext"), &QPushButton::clicked, this, &frmHelp::cmdNext_Click);
-    connect(button("cmdPrevious"), &QPushButton::clicked, this, &frmHelp::cmdPrevious_Click);
-    connect(button("cmdDone"), &QPushButton::clicked, this, &frmHelp::cmdDone_Click);
+    // A disabled button takes no click. An access key presses its button
+    // about 100 ms late without asking again whether it is still enabled: a
+    // mouse click in between that greys it out would let the page run past
+    // 1 or 6.
+    const auto onClick = [this](const char* name, void (frmHelp::*handler)()) {
+        QPushButton* pressed = button(name);
+        connect(pressed, &QPushButton::clicked, this, [this, pressed, handler] {
+            if (pressed->isEnabled())
+                (this->*handler)();
+        });
+    };
+    onClick("cmdNext", &frmHelp::cmdNext_Click);
+    onClick("cmdPrevious", &frmHelp::cmdPrevious_Click);
+    onClick("cmdDone", &frmHelp::cmdDone_Click);
 
     // The first enabled button in tab order.
     button("cmdNext")->setFocus();
@@ -156,11 +168,22 @@ void frmHelp::cmdDone_Click()
 
 void frmHelp::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape) {
+    switch (event->key()) {
+    case Qt::Key_Escape:
         event->accept();
         return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // The buttons are not auto-default, so Enter comes here from the
+        // focused button instead of pressing it. It presses that button, as
+        // Space does, and no other: the pager has no default button.
+        if (auto* focused = qobject_cast<QPushButton*>(focusWidget()); focused && focused->isEnabled())
+            focused->click();
+        event->accept();
+        return;
+    default:
+        QDialog::keyPressEvent(event);
     }
-    QDialog::keyPressEvent(event);
 }
 
 void openHelpWindow(QWidget* owner)

@@ -32,7 +32,8 @@ public slots:
     void cmdDone_Click();
 
 protected:
-    // No button is the cancel button: Escape must not close the pager.
+    // No button is the cancel or default button: Escape does nothing, and
+    // Enter presses only the focused button.
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

@@ -5,6 +5,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QImage>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -70,18 +72,49 @@ TEST_F(BoardDesign, SpotsFormTheGridAndTheSentinelIsHidden)
     EXPECT_TRUE(window.imgCardSpot(25)->picture().isNull());
 }
 
-TEST_F(BoardDesign, HoldersAreHiddenAndCarryDistinctCardSizedPictures)
+// The picture file stored for `name`, whatever its format.
+QImage storedPicture(const QString& name)
+{
+    const QStringList files = QDir(QStringLiteral(":/pictures")).entryList({name + QStringLiteral(".*")});
+    if (files.size() != 1) {
+        ADD_FAILURE() << files.size() << " picture files for " << name.toStdString();
+        return {};
+    }
+    return QImage(QStringLiteral(":/pictures/") + files[0]);
+}
+
+// Every holder is hidden at its place and carries the picture stored under
+// its own name: a swapped file in the design would show the wrong face, or
+// the loser picture after a win.
+TEST_F(BoardDesign, EachHolderIsHiddenInItsPlaceWithItsOwnPicture)
 {
     const struct {
+        game::Holder holder;
         const char* name;
         int left;
-    } cases[] = {{"imgCard01", 136}, {"imgCard12", 224}, {"imgZorp", 232}, {"imgFacedown", 240},
-                 {"imgEmpty", 248},  {"imgWinnar", 256}, {"imgLosar", 264}};
-    for (const auto& c : cases) {
+    } holders[] = {
+        {game::Holder::imgCard01, "imgCard01", 136},     {game::Holder::imgCard02, "imgCard02", 144},
+        {game::Holder::imgCard03, "imgCard03", 152},     {game::Holder::imgCard04, "imgCard04", 160},
+        {game::Holder::imgCard05, "imgCard05", 168},     {game::Holder::imgCard06, "imgCard06", 176},
+        {game::Holder::imgCard07, "imgCard07", 184},     {game::Holder::imgCard08, "imgCard08", 192},
+        {game::Holder::imgCard09, "imgCard09", 200},     {game::Holder::imgCard10, "imgCard10", 208},
+        {game::Holder::imgCard11, "imgCard11", 216},     {game::Holder::imgCard12, "imgCard12", 224},
+        {game::Holder::imgZorp, "imgZorp", 232},         {game::Holder::imgFacedown, "imgFacedown", 240},
+        {game::Holder::imgEmpty, "imgEmpty", 248},       {game::Holder::imgWinnar, "imgWinnar", 256},
+        {game::Holder::imgLosar, "imgLosar", 264},
+    };
+    for (const auto& c : holders) {
+        SCOPED_TRACE(c.name);
         auto* holder = element<toolkit::PictureElement>(c.name);
-        EXPECT_EQ(holder->geometry(), QRect(c.left, 344, 96, 128)) << c.name;
-        EXPECT_FALSE(holder->isVisible()) << c.name;
-        EXPECT_EQ(holder->picture().size(), QSize(96, 128)) << c.name;
+        ASSERT_EQ(holder, window.holder(c.holder));
+        EXPECT_EQ(holder->geometry(), QRect(c.left, 344, 96, 128));
+        EXPECT_FALSE(holder->isVisible());
+        EXPECT_EQ(holder->picture().size(), QSize(96, 128));
+        const QImage stored = storedPicture(QString::fromLatin1(c.name));
+        ASSERT_FALSE(stored.isNull());
+        EXPECT_TRUE(holder->picture().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                    == stored.convertToFormat(QImage::Format_ARGB32_Premultiplied))
+            << "shows another picture than its own file";
     }
     // A click over the holders' area reaches the visible spot beneath.
     EXPECT_EQ(client->childAt(QPoint(250, 450)), window.imgCardSpot(17));

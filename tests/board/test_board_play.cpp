@@ -5,7 +5,10 @@
 #include "windows/BoardWindow.h"
 
 #include <QAction>
+#include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <gtest/gtest.h>
 
@@ -53,6 +56,29 @@ protected:
     }
 
     void click(int spot) { QTest::mouseClick(window.imgCardSpot(spot), Qt::LeftButton, {}, QPoint(48, 64)); }
+
+    // A left press and release at `spot`'s point `at`, `after` ms after the
+    // previous one, through the window system as a desktop delivers them:
+    // Qt itself tells a double-click from the times and places of the presses.
+    void pressAndRelease(int spot, QPoint at, ulong after)
+    {
+        QWindow* handle = window.windowHandle();
+        const QPointF local = window.imgCardSpot(spot)->mapTo(&window, at);
+        const QPointF global = handle->mapToGlobal(local);
+        using Events = QWindowSystemInterface;
+        time += after;
+        Events::handleMouseEvent<Events::SynchronousDelivery>(handle, time, local, global, Qt::LeftButton,
+                                                              Qt::LeftButton, QEvent::MouseButtonPress);
+        time += 20;
+        Events::handleMouseEvent<Events::SynchronousDelivery>(handle, time, local, global, Qt::NoButton,
+                                                              Qt::LeftButton, QEvent::MouseButtonRelease);
+    }
+    void doubleClick(int spot)
+    {
+        pressAndRelease(spot, QPoint(48, 64), 10'000);
+        pressAndRelease(spot, QPoint(48, 64), 100);
+    }
+    ulong time = 1'000'000;
 
     // The spot that holds `value` and is not `other`.
     int spotOf(int value, int other = -1)
@@ -110,6 +136,43 @@ TEST_F(BoardPlay, AWholeGameLostToTheZorp)
                            "Oh noez! | You're losar!! ZOMGLOL XD | 3 | 1 button OK | 0/12 2 2 No winners 0 losers 0"}));
     EXPECT_EQ(snapshot(), "0/12 3 3 No winners 0 losers 25");
     EXPECT_FALSE(window.imgCardSpot(25)->isVisible());
+}
+
+// A double-click is one click. Its second press must not pick the card again
+// once the mismatch pause has turned it back.
+TEST_F(BoardPlay, DoubleClickOnTheSecondCardOfAMismatchIsOneClick)
+{
+    const int first = spotOf(1), second = spotOf(2);
+    click(first);
+    doubleClick(second);
+    for (int i = 0; i < 25; ++i)
+        EXPECT_TRUE(shows(i, game::Holder::imgFacedown)) << i;
+    EXPECT_EQ(window.board().state().intPick1, game::kNoPick);
+    EXPECT_EQ(label("lblTries2"), "1");
+}
+
+TEST_F(BoardPlay, DoubleClickOnAFirstCardTurnsItUpOnce)
+{
+    // The rules set the counters once per click they are given.
+    QSignalSpy clicksHandled(window.findChild<toolkit::Label*>("lblTries2"), &toolkit::Label::captionChanged);
+    const int first = spotOf(7);
+    doubleClick(first);
+    EXPECT_EQ(clicksHandled.count(), 1);
+    EXPECT_TRUE(shows(first, game::Holder::imgCard07));
+    EXPECT_EQ(window.board().state().intPick1, first);
+    EXPECT_EQ(label("lblTries2"), "0");
+}
+
+// Cards touch: a quick click on a neighbour, just across the shared edge,
+// reaches it as a double-click. It is a click on that card all the same.
+TEST_F(BoardPlay, QuickClicksOnTouchingCardsAreTwoClicks)
+{
+    const int left = 12, right = 13; // values 10 and 11
+    pressAndRelease(left, QPoint(95, 64), 10'000);
+    pressAndRelease(right, QPoint(0, 64), 100);
+    EXPECT_EQ(label("lblTries2"), "1");
+    EXPECT_TRUE(shows(left, game::Holder::imgFacedown));
+    EXPECT_TRUE(shows(right, game::Holder::imgFacedown));
 }
 
 TEST_F(BoardPlay, SolutionFromEveryStateThenNewGame)

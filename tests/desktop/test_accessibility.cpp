@@ -7,17 +7,23 @@
 #include "windows/BoardAccessibility.h"
 #include "windows/BoardWindow.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
+#include <QMessageBox>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -55,6 +61,56 @@ QStringList everythingSaid(QAccessibleInterface* node)
             said << everythingSaid(child);
     return said;
 }
+
+// Presses a card as a screen reader does: through the spot's accessible action.
+void pressThroughAccessibility(QWidget* spot)
+{
+    QAccessibleInterface* card = QAccessible::queryAccessibleInterface(spot);
+    ASSERT_NE(card->actionInterface(), nullptr);
+    card->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+}
+
+// Closes every modal window a player would meet, a tick after it opens:
+// message boxes by OK, the help and about windows like their close box.
+// `whileOpen`, once armed, runs in the first modal window that opens after
+// that; the window then stays open one tick more, so whatever the call
+// queued is delivered while it is still open.
+class ModalCloser : public QObject {
+public:
+    ModalCloser()
+    {
+        connect(&timer_, &QTimer::timeout, this, &ModalCloser::poll);
+        timer_.start(5);
+    }
+
+    void arm(std::function<void()> whileOpen) { whileOpen_ = std::move(whileOpen); }
+
+    // Window titles in the order the windows were closed, joined by " / ".
+    std::string closed() const { return titles_.join(QStringLiteral(" / ")).toStdString(); }
+    void forget() { titles_.clear(); }
+
+private:
+    void poll()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible())
+            return;
+        if (whileOpen_) {
+            auto run = std::exchange(whileOpen_, nullptr);
+            run();
+            return;
+        }
+        titles_ << modal->windowTitle();
+        if (auto* box = qobject_cast<QMessageBox*>(modal))
+            box->button(QMessageBox::Ok)->click();
+        else if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->done(QDialog::Rejected);
+    }
+
+    QTimer timer_;
+    std::function<void()> whileOpen_;
+    QStringList titles_;
+};
 
 class AccessibleBoard : public ::testing::Test {
 protected:
@@ -168,6 +224,91 @@ TEST_F(AccessibleBoard, PressingASpotTurnsItLikeAClick)
     EXPECT_EQ(board->board().state().intPick1, 22);
     EXPECT_EQ(nameOf(spot(22)), QStringLiteral("Card, row 5, column 3: mom"));
 }
+
+// The Zorp of kLayout, turned up twice and answered: one more is the loss.
+class AccessiblePressWhileModal : public AccessibleBoard {
+protected:
+    static constexpr int kZorp = 24;
+
+    void SetUp() override
+    {
+        click({kZorp, kZorp});
+        ASSERT_EQ(boxes.closed(), "ZORP'D! / ZORP'D!");
+        ASSERT_EQ(board->board().state().intZorps, 2);
+        boxes.forget();
+    }
+
+    int spotsShowing(game::Holder holder) const
+    {
+        int count = 0;
+        for (int i = 0; i < game::kVisibleSpots; ++i)
+            count += board->shownHolder(i) == holder;
+        return count;
+    }
+
+    ModalCloser boxes;
+};
+
+// The press is queued; the message box's own event loop would deliver it
+// while the click that opened the box is still being handled.
+TEST_F(AccessiblePressWhileModal, APressWhileTheZorpBoxIsOpenDoesNothing)
+{
+    boxes.arm([this] { pressThroughAccessibility(spot(0)); });
+    click({kZorp});
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(boxes.closed(), "ZORP'D! / Oh noez!");
+    EXPECT_EQ(board->board().state().intZorps, 3);
+    EXPECT_EQ(board->board().state().intTries, 3);
+    EXPECT_EQ(board->board().state().blnGameOver, game::kTrue);
+    EXPECT_EQ(spotsShowing(game::Holder::imgLosar), 25);
+}
+
+// A press queued before the click that opens the box reaches the board only
+// inside that box: it is dropped there, like a mouse click on a blocked window.
+TEST_F(AccessiblePressWhileModal, APressQueuedBeforeTheZorpBoxIsDroppedInsideIt)
+{
+    pressThroughAccessibility(spot(kZorp));
+    pressThroughAccessibility(spot(0));
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(boxes.closed(), "ZORP'D! / Oh noez!");
+    EXPECT_EQ(board->board().state().intZorps, 3);
+    EXPECT_EQ(board->board().state().intPick1, game::kNoPick);
+    EXPECT_EQ(spotsShowing(game::Holder::imgLosar), 25);
+}
+
+struct OwnedWindow {
+    const char* action;
+    const char* title;
+};
+
+void PrintTo(const OwnedWindow& window, std::ostream* out)
+{
+    *out << window.action;
+}
+
+class AccessiblePressWhileWindowOpen : public AccessiblePressWhileModal,
+                                       public ::testing::WithParamInterface<OwnedWindow> {};
+
+TEST_P(AccessiblePressWhileWindowOpen, APressOnTheZorpDoesNothing)
+{
+    boxes.arm([this] { pressThroughAccessibility(spot(kZorp)); });
+    board->action(GetParam().action)->trigger();
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(boxes.closed(), GetParam().title);
+    EXPECT_EQ(board->board().state().intZorps, 2);
+    EXPECT_EQ(board->board().state().intPick1, game::kNoPick);
+    EXPECT_EQ(board->board().state().blnGameOver, game::kFalse);
+    EXPECT_EQ(spotsShowing(game::Holder::imgFacedown), 25);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, AccessiblePressWhileWindowOpen,
+                         ::testing::Values(OwnedWindow{"helpInstructions", "ZOMG PLZ HLP ME WIN GAEMZ!"},
+                                           OwnedWindow{"helpAbout", "For the n00b who needs about info... "
+                                                                    "don't you feel special?"}),
+                         [](const auto& info) { return std::string(info.param.action); });
 
 TEST_F(AccessibleBoard, SolutionNamesEveryFace)
 {
