@@ -135,26 +135,31 @@ void frmGorvat_Card::buildMenu()
         action->setObjectName(QString::fromUtf8(entry.name));
         if (entry.shortcut)
             action->setShortcut(QKeySequence(QString::fromUtf8(entry.shortcut)));
-        switch (entry.command) {
-        case design::Command::gameNew:
-            connect(action, &QAction::triggered, this, &frmGorvat_Card::gameNew_Click);
-            break;
-        case design::Command::gameSolution:
-            connect(action, &QAction::triggered, this, &frmGorvat_Card::gameSolution_Click);
-            break;
-        case design::Command::gameExit:
-            connect(action, &QAction::triggered, this, &frmGorvat_Card::gameExit_Click);
-            break;
-        case design::Command::helpInstructions:
-            connect(action, &QAction::triggered, this, &frmGorvat_Card::helpInstructions_Click);
-            break;
-        case design::Command::helpAbout:
-            connect(action, &QAction::triggered, this, &frmGorvat_Card::helpAbout_Click);
-            break;
-        case design::Command::None:
-            break;
-        }
+        if (const auto handler = commandHandler(entry.command))
+            connect(action, &QAction::triggered, this, [this, handler] {
+                if (takesInput())
+                    (this->*handler)();
+            });
     }
+}
+
+frmGorvat_Card::Handler frmGorvat_Card::commandHandler(design::Command command)
+{
+    switch (command) {
+    case design::Command::gameNew:
+        return &frmGorvat_Card::gameNew_Click;
+    case design::Command::gameSolution:
+        return &frmGorvat_Card::gameSolution_Click;
+    case design::Command::gameExit:
+        return &frmGorvat_Card::gameExit_Click;
+    case design::Command::helpInstructions:
+        return &frmGorvat_Card::helpInstructions_Click;
+    case design::Command::helpAbout:
+        return &frmGorvat_Card::helpAbout_Click;
+    case design::Command::None:
+        break;
+    }
+    return nullptr;
 }
 
 QAction* frmGorvat_Card::action(const char* name) const
@@ -162,14 +167,20 @@ QAction* frmGorvat_Card::action(const char* name) const
     return findChild<QAction*>(QString::fromUtf8(name));
 }
 
+bool frmGorvat_Card::takesInput() const
+{
+    // Qt keeps the mouse and keys from a window that a modal window blocks,
+    // but a screen reader's press on a card or a menu item arrives as a call
+    // that any modal event loop delivers: a message box's loop in the middle
+    // of a click, the help or about window's loop. Such a press is dropped, as
+    // a mouse click on the blocked board would be, so no handler of the board
+    // runs inside another.
+    return !inSpotClick_ && !QApplication::activeModalWidget();
+}
+
 void frmGorvat_Card::spotClicked(int16_t index)
 {
-    // Qt keeps the mouse from a window that a modal window blocks, but a
-    // screen reader's press arrives as a queued call, which any modal event
-    // loop delivers: a message box's loop in the middle of a click, the help
-    // or about window's loop. Such a press is dropped, as a mouse click on the
-    // blocked board would be, so the click handler never runs twice at once.
-    if (inSpotClick_ || QApplication::activeModalWidget())
+    if (!takesInput())
         return;
     const QScopedValueRollback running(inSpotClick_, true);
     board_.imgCardSpot_Click(index);

@@ -14,6 +14,9 @@ namespace toolkit {
 class Label;
 class PictureElement;
 }
+namespace windows::board {
+enum class Command;
+}
 
 // The board window: menu, counters, the 5 x 5 card spots and the hidden
 // picture holders the rules copy their pictures from.
@@ -50,6 +53,9 @@ private slots:
     void helpAbout_Click();
 
 private:
+    using Handler = void (frmGorvat_Card::*)();
+    static Handler commandHandler(windows::board::Command command);
+    bool takesInput() const;
     void spotClicked(int16_t index);
     void buildDesign();
     void buildMenu();

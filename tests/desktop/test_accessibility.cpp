@@ -117,6 +117,9 @@ protected:
     AccessibleBoard()
     {
         auto random = std::make_unique<fakes::ScriptedRandom>();
+        // Twice: a test that deals again by mistake must fail, not wait forever
+        // for a draw that never comes.
+        random->queueLayout(kLayout);
         random->queueLayout(kLayout);
         board = std::make_unique<frmGorvat_Card>(std::move(random));
     }
@@ -309,6 +312,48 @@ INSTANTIATE_TEST_SUITE_P(Windows, AccessiblePressWhileWindowOpen,
                                            OwnedWindow{"helpAbout", "For the n00b who needs about info... "
                                                                     "don't you feel special?"}),
                          [](const auto& info) { return std::string(info.param.action); });
+
+// Picks a menu command as a screen reader does: through the accessible item
+// of the menu that holds it.
+void pressMenuItemThroughAccessibility(QAction* action)
+{
+    QAccessibleInterface* item = nullptr;
+    for (QObject* owner : action->associatedObjects()) {
+        QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(owner);
+        for (int i = 0; menu && !item && i < menu->childCount(); ++i)
+            if (menu->child(i) && menu->child(i)->object() == action)
+                item = menu->child(i);
+    }
+    ASSERT_NE(item, nullptr);
+    ASSERT_NE(item->actionInterface(), nullptr);
+    item->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+}
+
+class AccessibleMenuWhileModal : public AccessiblePressWhileModal,
+                                 public ::testing::WithParamInterface<const char*> {};
+
+// A menu command picked while the Zorp box is open would run in the middle of
+// the click that opened it: a new deal there left the fresh game with the old
+// click's Zorp and try counted. Like a mouse on the blocked menu, it does nothing.
+TEST_P(AccessibleMenuWhileModal, PickingItWhileTheZorpBoxIsOpenDoesNothing)
+{
+    // Delivered by the box's event loop, as a screen reader's request would be,
+    // so that any window it opens gets closed too.
+    boxes.arm([this] {
+        QTimer::singleShot(0, board.get(), [this] { pressMenuItemThroughAccessibility(board->action(GetParam())); });
+    });
+    click({kZorp});
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(boxes.closed(), "ZORP'D! / Oh noez!");
+    EXPECT_EQ(board->board().state().intZorps, 3);
+    EXPECT_EQ(board->board().state().blnGameOver, game::kTrue);
+    EXPECT_EQ(spotsShowing(game::Holder::imgLosar), 25);
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, AccessibleMenuWhileModal,
+                         ::testing::Values("gameNew", "gameSolution", "helpInstructions", "helpAbout"),
+                         [](const auto& info) { return std::string(info.param); });
 
 TEST_F(AccessibleBoard, SolutionNamesEveryFace)
 {
