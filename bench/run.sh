@@ -70,11 +70,11 @@ ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a / b}'; }
 gm=$(median "${game_ms[@]}"); bm=$(median "${bare_ms[@]}")
 gc=$(median "${game_cpu[@]}"); bc=$(median "${bare_cpu[@]}")
 gk=$(median "${game_kb[@]}"); bk=$(median "${bare_kb[@]}")
-echo "start-up to window mapped, median of $runs: game $gm ms, bare $bm ms, ratio $(ratio "$gm" "$bm") (target <= 1.15)"
+echo "start-up to window mapped, median of $runs: game $gm ms, bare $bm ms, ratio $(ratio "$gm" "$bm") (target <= 1.10)"
 echo "  game runs: ${game_ms[*]}"
 echo "  bare runs: ${bare_ms[*]}"
 echo "CPU time used by then, median: game $gc ms, bare $bc ms, ratio $(ratio "$gc" "$bc")"
-echo "peak memory, median of $runs: game $gk kB, bare $bk kB, ratio $(ratio "$gk" "$bk") (target <= 1.2)"
+echo "peak memory, median of $runs: game $gk kB, bare $bk kB, ratio $(ratio "$gk" "$bk") (target <= 1.10)"
 
 cleanup; xvfb_pid=
 "$build/bench/bench_game"
