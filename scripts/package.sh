@@ -169,9 +169,10 @@ for file in "${expected[@]}"; do
 done
 dpkg-query -W -f='${Depends}' zoodlewump | grep -qw fonts-liberation2 || fail "no dependency on fonts-liberation2"
 
-# hardening-check prints "no" for every protection it finds missing.
-if hardening-check /usr/games/zoodlewump | grep -E ': no\b'; then
-    hardening-check /usr/games/zoodlewump >&2 || true
+# hardening-check fails when a protection is missing. Its fortify answer needs
+# the judgement in tests/package/check-deb.sh, so it is left to that test.
+if ! report=$(hardening-check --nofortify /usr/games/zoodlewump); then
+    echo "$report" >&2
     fail "the installed program lacks a hardening feature"
 fi
 
