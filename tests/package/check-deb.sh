@@ -19,6 +19,11 @@ dpkg-deb -x "$deb" "$root"
 program=$root/usr/games/zoodlewump
 [[ -x $program ]] || { echo "FAIL: no usr/games/zoodlewump in $deb" >&2; exit 1; }
 
+# Debian's libraries are found without help; a search path in the program
+# would only make the loader look in other folders first.
+search_path=$(readelf -d "$program" | grep -E '\((RPATH|RUNPATH)\)' || true)
+[[ -z $search_path ]] || fail "the program sets a library search path:$search_path"
+
 report=$(hardening-check --verbose "$program" || true)
 echo "$report"
 # hardening-check answers "no" for fortify when it finds only unchecked calls,
