@@ -64,6 +64,9 @@ build_deb() {
     cmake -S "$src" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
         -DZOODLEWUMP_DEBIAN_LAYOUT=ON -DZOODLEWUMP_BUNDLED_FONTS=OFF \
         -DZOODLEWUMP_TESTS=OFF -DZOODLEWUMP_BENCH=OFF >/dev/null
+    # Qt's resource compiler records SOURCE_DATE_EPOCH, which changes with
+    # every commit, but nothing tells the build to run it again: drop its output.
+    find "$dir" -path '*/.rcc/qrc_*.cpp' -delete
     cmake --build "$dir" --target zoodlewump zoodlewump_docs -- -j2 >/dev/null
 
     local version project_version arch root=$dir/deb-root
