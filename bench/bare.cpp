@@ -1,7 +1,8 @@
 // The yardstick for the start-up benchmark: the least a Qt Widgets program
 // needs to show a window like the board, a main window with a menu bar and 25
-// labels showing a picture, built the same way and with the same resources
-// linked in. It has no rules, no fonts of its own and no hidden pictures.
+// labels showing a picture. None of the game's resources are linked in and
+// its picture is a plain fill, so the ratio shows all that the game adds:
+// its pictures, fonts, rules and hidden holders.
 
 #include <QAction>
 #include <QApplication>
@@ -22,7 +23,8 @@ int main(int argc, char* argv[])
 
     auto* client = new QWidget(&window);
     client->setFixedSize(497, 682);
-    const QPixmap picture(QStringLiteral(":/pictures/imgFacedown.gif"));
+    QPixmap picture(96, 128);
+    picture.fill(Qt::darkBlue);
     for (int i = 0; i < 25; ++i) {
         auto* label = new QLabel(client);
         label->setGeometry(8 + 96 * (i % 5), 32 + 128 * (i / 5), 96, 128);

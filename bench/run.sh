@@ -10,6 +10,8 @@
 # (VmHWM, taken a second after the map, once the first paint is done), each as
 # a ratio game/bare. Then bench_game prints the cost of a deal, the length of
 # the two pauses and the memory after a hundred games played through the board.
+# Where valgrind is installed it also counts the instructions each program runs
+# until its window is mapped, the figure that load on the machine leaves alone.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
@@ -70,11 +72,26 @@ ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a / b}'; }
 gm=$(median "${game_ms[@]}"); bm=$(median "${bare_ms[@]}")
 gc=$(median "${game_cpu[@]}"); bc=$(median "${bare_cpu[@]}")
 gk=$(median "${game_kb[@]}"); bk=$(median "${bare_kb[@]}")
-echo "start-up to window mapped, median of $runs: game $gm ms, bare $bm ms, ratio $(ratio "$gm" "$bm") (target <= 1.15)"
+echo "start-up to window mapped, median of $runs: game $gm ms, bare $bm ms, ratio $(ratio "$gm" "$bm") (target <= 1.10)"
 echo "  game runs: ${game_ms[*]}"
 echo "  bare runs: ${bare_ms[*]}"
 echo "CPU time used by then, median: game $gc ms, bare $bc ms, ratio $(ratio "$gc" "$bc")"
-echo "peak memory, median of $runs: game $gk kB, bare $bk kB, ratio $(ratio "$gk" "$bk") (target <= 1.2)"
+echo "peak memory, median of $runs: game $gk kB, bare $bk kB, ratio $(ratio "$gk" "$bk") (target <= 1.10)"
+
+# The wall and CPU times swing with the machine's load; the instruction count
+# to the map does not, so callgrind gives the steady figure where installed.
+instructions() {
+    local out=$runtime/callgrind.out
+    timeout 300 "$watch" 0 valgrind --tool=callgrind --callgrind-out-file="$out" "$1" \
+        >/dev/null 2>>"$runtime/programs.log" || return 1
+    sed -n 's/^summary: //p' "$out"
+}
+if command -v valgrind >/dev/null; then
+    gi=$(instructions "$game") && bi=$(instructions "$bare") \
+        && echo "instructions to the map (callgrind): game $gi, bare $bi, ratio $(ratio "$gi" "$bi")"
+else
+    echo "instructions to the map: skipped, valgrind is not installed"
+fi
 
 cleanup; xvfb_pid=
 "$build/bench/bench_game"

@@ -10,6 +10,7 @@ play_packages=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev qt6-base-private-dev libgl-dev libwayland-dev
     qt6-wayland qt6-qpa-plugins
+    fonts-liberation2
 )
 test_packages=(
     "${play_packages[@]}"
@@ -18,6 +19,7 @@ test_packages=(
     weston
     desktop-file-utils appstream
     dpkg-dev file strace
+    lintian devscripts
     libclang-rt-14-dev
 )
 art_packages=(

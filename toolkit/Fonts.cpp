@@ -1,5 +1,6 @@
 #include "toolkit/Fonts.h"
 
+#include <QDir>
 #include <QFontDatabase>
 #include <QStringList>
 
@@ -53,11 +54,13 @@ void registerBundledFonts()
         return;
     done = true;
     // Reading the bundled faces is a noticeable part of start-up, so they are
-    // added only where the system lacks the same stand-in.
+    // added only where the system lacks the same stand-in; and only a program
+    // built with the copy has them.
     if (systemFamilies().contains(QStringLiteral("Liberation Sans")))
         return;
-    QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/LiberationSans-Regular.ttf"));
-    QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/LiberationSans-Bold.ttf"));
+    const QDir builtIn(QStringLiteral(":/fonts"));
+    for (const QString& file : builtIn.entryList(QDir::Files, QDir::Name))
+        QFontDatabase::addApplicationFont(builtIn.filePath(file));
 }
 
 QFont designFont(Face face, int pixelSize, bool bold)

@@ -18,6 +18,10 @@ metainfo="$prefix/share/metainfo/$app_id.metainfo.xml"
 [[ -f "$desktop" ]] || fail "no $desktop"
 [[ -f "$metainfo" ]] || fail "no $metainfo"
 [[ -f "$prefix/share/doc/zoodlewump/LICENSE" ]] || fail "no licence"
+gzip -t "$prefix/share/man/man6/zoodlewump.6.gz" || fail "no manual page zoodlewump(6)"
+# The program needs only the system's libraries: no search path of its own.
+search_path=$(readelf -d "$prefix/bin/zoodlewump" | grep -E '\((RPATH|RUNPATH)\)' || true)
+[[ -z "$search_path" ]] || fail "bin/zoodlewump sets a library search path:$search_path"
 
 for size in 16 32 48 64 128 256; do
     icon="$prefix/share/icons/hicolor/${size}x${size}/apps/$app_id.png"

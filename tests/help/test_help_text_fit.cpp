@@ -3,6 +3,8 @@
 #include "windows/AboutWindow.h"
 #include "windows/HelpWindow.h"
 
+#include <QDir>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPushButton>
@@ -49,6 +51,8 @@ int lineCount(const QLabel& label)
 void expectFits(const toolkit::Label& label, const char* text, int lines)
 {
     SCOPED_TRACE(label.objectName().toStdString());
+    // Measured in the face the installed game gets; any other would prove nothing.
+    EXPECT_EQ(QFontInfo(label.font()).family(), QStringLiteral("Liberation Sans"));
     EXPECT_EQ(label.caption(), QString::fromUtf8(text));
     EXPECT_EQ(lineCount(label), lines);
     const QRect ink = inkBox(label);
@@ -137,6 +141,13 @@ TEST_P(AboutTextFit, FitsItsLabel)
 
 INSTANTIATE_TEST_SUITE_P(Credits, AboutTextFit, ::testing::ValuesIn(kAboutTexts),
                          [](const auto& info) { return std::string(info.param.label); });
+
+// The package takes Liberation Sans from the system, so the texts must fit in
+// that copy and not in one built into the program.
+TEST(TextFitFont, IsTheSystemsNotABuiltInCopy)
+{
+    EXPECT_FALSE(QDir(QStringLiteral(":/fonts")).exists());
+}
 
 // The disclaimer is ours: it must keep the misspelling and the sad face,
 // and the sad face must not be split across lines.
