@@ -53,7 +53,7 @@ expect_all_backs "first deal"
 
 # ---- Game, Solution and Game, New from the menu ----------------------------
 play_board_key alt+g
-sleep 0.4
+e2e_wait_menu
 xdotool key s
 play_boxes
 boxes_are "Solution" "Game, Solution"
@@ -78,7 +78,7 @@ play_read
 e2e_log "Game, Solution: 12 pairs and one Zorp face up"
 
 play_board_key alt+g
-sleep 0.4
+e2e_wait_menu
 xdotool key n
 play_settle
 expect_all_backs "Game, New"
