@@ -39,9 +39,9 @@
 #   e2e_cpu_ticks PID             user+system CPU clock ticks used so far by PID.
 #   e2e_busy_ms PID MS            samples PID for MS milliseconds; prints the CPU time it
 #                                 used meanwhile, in ms (the busy pause shows as ~MS).
-#   e2e_wait_idle PID             waits until every thread of PID and of the display
+#   e2e_wait_idle PID [S]         waits until every thread of PID and of the display
 #                                 servers and window manager started here is asleep for
-#                                 100 ms: the game has done all it will do with the input
+#                                 100 ms (fails after S s, default 30): the game has done all it will do with the input
 #                                 given so far. Sleeping is read from /proc, so a loaded
 #                                 machine that keeps the game waiting for the processor
 #                                 does not pass for idle. Qt timers (a button's animated
@@ -303,7 +303,7 @@ e2e_thread_states()
 
 e2e_wait_idle()
 {
-    local pid=$1 i quiet=0 states
+    local pid=$1 seconds=${2:-30} quiet=0 states deadline
     # The display servers take part: a reaction that waits on them (a map, an
     # expose, a reply) leaves the game asleep meanwhile.
     local pids=("$pid" ${E2E_XVFB_PID:-} ${E2E_WESTON_PID:-} ${E2E_WM_PID:-})
@@ -311,7 +311,11 @@ e2e_wait_idle()
     # A thread that wants the processor counts as busy even when a loaded
     # machine does not give it any: running (R), in a system call under a
     # tracer (t), or in uninterruptible sleep (D).
-    for ((i = 0; i < 500; i++)); do
+    # The bound is generous: on a loaded machine a burst of clicks queues
+    # one mismatch pause after another, each a busy count that takes longer
+    # the less processor the game gets.
+    deadline=$((SECONDS + seconds))
+    while ((SECONDS < deadline)); do
         kill -0 "$pid" 2>/dev/null || return 0
         states=$(e2e_thread_states "${pids[@]}")
         if [[ $states == *[RtD]* ]]; then
@@ -321,7 +325,7 @@ e2e_wait_idle()
         fi
         sleep 0.02
     done
-    e2e_fail "process $pid stayed busy for 10 s (thread states $states)"
+    e2e_fail "process $pid stayed busy for $seconds s (thread states $states)"
 }
 
 # Waits up to SECONDS (default 5) until a menu popup is mapped, so that the
