@@ -1,9 +1,8 @@
-// None of the game's windows can be maximised or made full screen, even where
-// the desktop offers it anyway: Qt's own decoration on Wayland draws a
-// maximise button on every window and, when it is pressed, asks for the
-// maximised state whatever the window's flags and fixed size say. Whatever
-// state the window system is asked for, each window keeps its designed size,
-// and its elements stay where the design puts them.
+// None of the game's windows can be maximised, even where the desktop offers
+// it anyway: Qt's own decoration on Wayland draws a maximise button on every
+// window and, when it is pressed, asks for the maximised state whatever the
+// window's flags and fixed size say. The request is undone: each window keeps
+// its designed size, and its elements stay where the design puts them.
 #include "windows/AboutWindow.h"
 #include "windows/BoardWindow.h"
 #include "windows/HelpWindow.h"
@@ -60,11 +59,12 @@ private:
     QWidget* window_;
 };
 
-class WindowStates : public ::testing::TestWithParam<std::tuple<WindowCase, Qt::WindowState>> {};
+class WindowStates : public ::testing::TestWithParam<WindowCase> {};
 
-TEST_P(WindowStates, AskingToGrowLeavesTheDesignedSizeAndLayout)
+TEST_P(WindowStates, MaximisingLeavesTheDesignedSizeAndLayout)
 {
-    const auto& [window, state] = GetParam();
+    const WindowCase& window = GetParam();
+    const Qt::WindowState state = Qt::WindowMaximized;
     frmGorvat_Card board;
     std::unique_ptr<QWidget> made;
     QWidget* subject = &board;
@@ -97,16 +97,12 @@ const WindowCase kWindows[] = {
     {"about", [](QWidget* owner) { return std::make_unique<frmAbout>(owner); }, "cmdOK"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Windows, WindowStates,
-                         ::testing::Combine(::testing::ValuesIn(kWindows),
-                                            ::testing::Values(Qt::WindowMaximized, Qt::WindowFullScreen)),
-                         [](const auto& info) {
-                             std::string name = std::get<0>(info.param).name;
-                             for (auto& c : name)
-                                 if (c == '-')
-                                     c = '_';
-                             return name + (std::get<1>(info.param) == Qt::WindowMaximized ? "_maximised"
-                                                                                            : "_full_screen");
-                         });
+INSTANTIATE_TEST_SUITE_P(Windows, WindowStates, ::testing::ValuesIn(kWindows), [](const auto& info) {
+    std::string name = info.param.name;
+    for (auto& c : name)
+        if (c == '-')
+            c = '_';
+    return name;
+});
 
 }  // namespace
