@@ -247,7 +247,12 @@ e2e_screenshot()
         rm -rf "$dir"
     else
         e2e_need import
-        timeout 10 import -window root "$file" 2>/dev/null || e2e_fail "import failed on $DISPLAY"
+        # import now and then gives up on a busy machine; three tries, each bounded.
+        for ((i = 0; i < 3; i++)); do
+            timeout 10 import -window root "$file" 2>>"$E2E_TMP/import.log" && [[ -s $file ]] && break
+            sleep 0.2
+        done
+        [[ -s $file ]] || e2e_fail "import failed on $DISPLAY: $(tail -n 2 "$E2E_TMP/import.log")"
     fi
     [[ -s "$file" ]] || e2e_fail "empty screenshot $file"
 }

@@ -37,7 +37,7 @@ e2e_wait_idle "$E2E_GAME_PID"
 # whose spot 0 is at 8,32; its maximise button's middle is 49 px left of the
 # frame's right edge, which is 3 px right of the 497 px client area.
 button_x=$((left - 8 + 497 + 3 - 40)) button_y=$((top - 32 - 20 - 15))
-title_bar="503x82+$((left - 11))+$((top - 84))"
+title_bar="503x80+$((left - 11))+$((top - 82))"
 
 # Weston's X11 output follows the X pointer by relative motion: a move to
 # the corner pins both pointers there, so the next move lands where it says.
@@ -55,7 +55,7 @@ until grep -q 'unset_maximized' "$log"; do
     sleep 0.1
 done
 grep -q 'set_maximized' "$log" || e2e_fail "the click at $button_x,$button_y did not press the maximise button"
-grep -q 'unset_maximized' "$log" || e2e_fail "the board stayed maximised"
+grep -q unset_maximized "$log" || e2e_fail "the board stayed maximised"
 e2e_wait_idle "$E2E_GAME_PID"
 e2e_log "maximise pressed and undone: $(grep -c 'set_maximized\|configure(' "$log") requests and configures"
 
@@ -72,5 +72,16 @@ done
 convert "$shot" -crop "$title_bar" +repage "$E2E_TMP/title-after.png"
 differ=$(compare -metric AE "$E2E_TMP/title-before.png" "$E2E_TMP/title-after.png" null: 2>&1)
 [[ $differ == 0 ]] || e2e_fail "the title bar changed ($differ pixels): the window stayed maximised"
-kill -0 "$E2E_GAME_PID" 2>/dev/null || e2e_fail "the game ended"
+
+# The board still plays: a card turned up is a repaint, which Weston refuses
+# (and drops the game) from a window that stays maximised at another size.
+xdotool mousemove $((left + 48)) $((top + 64)) click 1
+e2e_wait_idle "$E2E_GAME_PID"
+if ! kill -0 "$E2E_GAME_PID" 2>/dev/null; then
+    e2e_fail "the game ended on a card click after maximise: $(grep -m1 'error' "$log")"
+fi
+e2e_screenshot "$shot"
+board=($(e2e_scan classify "$shot" "$left" "$top"))
+[[ ${board[0]} != imgFacedown ]] || grep -q "set_title(\"ZORP'D!\")" "$log" \
+    || e2e_fail "a click on spot 0 after maximise turned nothing up"
 e2e_log PASS
