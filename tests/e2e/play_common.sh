@@ -15,6 +15,7 @@
 #   play_click SPOT          a real left click in the middle of card spot SPOT.
 #   play_settle              waits (bounded) until the game and the X server are
 #                            idle (e2e_wait_idle): the input sent so far is handled.
+#                            PLAY_SETTLE_SECONDS (default 30) bounds the wait.
 #   play_read                screenshot; sets SIGS[0..24] to a digest of each
 #                            spot's pixels. Equal digests mean equal pictures:
 #                            the tests learn the cards only from these.
@@ -73,7 +74,7 @@ play_click()
 
 play_settle()
 {
-    e2e_wait_idle "$E2E_GAME_PID"
+    e2e_wait_idle "$E2E_GAME_PID" "${PLAY_SETTLE_SECONDS:-30}"
 }
 
 play_read()

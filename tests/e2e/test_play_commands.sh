@@ -178,10 +178,14 @@ done
 xdotool "${burst[@]}"
 xdotool windowfocus "$PLAY_WID" key --delay 0 F2 key --delay 0 F2
 xdotool "${burst[@]}"
+# Thirty clicks queue up to fifteen mismatch pauses, one after another; on a
+# loaded machine each takes seconds.
+PLAY_SETTLE_SECONDS=150
 for ((round = 0; round < 20; round++)); do
     play_boxes
     [[ -z ${BOXES[*]} ]] && break
 done
+PLAY_SETTLE_SECONDS=30
 play_board_key F2
 play_settle
 expect_all_backs "F2 after the burst"
