@@ -34,23 +34,10 @@ trap cleanup EXIT
 # Qt wants a private runtime directory; without one it makes /tmp/runtime-$USER.
 chmod 700 "$runtime"
 export XDG_RUNTIME_DIR=$runtime
-for ((n = 40; n <= 59; n++)); do
-    [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]] && continue
-    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-    xvfb_pid=$!
-    for ((i = 0; i < 100; i++)); do
-        DISPLAY=":$n" xdpyinfo >/dev/null 2>&1 && break
-        kill -0 "$xvfb_pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    if DISPLAY=":$n" xdpyinfo >/dev/null 2>&1; then
-        export DISPLAY=":$n"
-        break
-    fi
-    kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null || true
-    xvfb_pid=
-done
-[[ -n $xvfb_pid ]] || { echo "no free X display in :40..:59" >&2; exit 1; }
+source scripts/lib/xvfb.sh
+xvfb_start 40 59 1024x768x24 || exit 1
+xvfb_pid=$XVFB_PID
+export DISPLAY=$XVFB_DISPLAY
 export QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY
 

@@ -8,17 +8,17 @@ set -euo pipefail
 
 play_packages=(
     g++ cmake ninja-build pkg-config
-    qt6-base-dev qt6-base-private-dev libgl-dev libwayland-dev
+    qt6-base-dev qt6-base-private-dev libgl-dev libwayland-dev libxcb1-dev
     qt6-wayland qt6-qpa-plugins
     fonts-liberation2
 )
 test_packages=(
     "${play_packages[@]}"
     libgtest-dev libgif-dev
-    xvfb xauth x11-utils xdotool imagemagick libx11-dev binutils
+    xvfb xauth x11-utils xdotool imagemagick libx11-dev binutils openbox
     weston
     desktop-file-utils appstream
-    dpkg-dev file strace
+    dpkg-dev file strace fontconfig
     lintian devscripts
     libclang-rt-14-dev
 )

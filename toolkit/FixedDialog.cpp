@@ -1,5 +1,7 @@
 #include "toolkit/FixedDialog.h"
 
+#include "toolkit/NormalState.h"
+
 #include <QDialog>
 
 namespace toolkit {
@@ -13,6 +15,7 @@ void setUpFixedDialog(QDialog& dialog, const QString& title, int width, int heig
     dialog.setAutoFillBackground(true);
     dialog.setBackgroundRole(QPalette::Button);
     dialog.setModal(true);
+    keepNormalState(&dialog);
 }
 
 }  // namespace toolkit

@@ -1,11 +1,94 @@
 #include "toolkit/WindowPlacement.h"
 
 #include <QGuiApplication>
+#include <QMargins>
 #include <QScreen>
-#include <QStyle>
+#include <QThread>
 #include <QWidget>
 
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <vector>
+
 namespace toolkit {
+
+namespace {
+
+template <typename Reply>
+using XcbReply = std::unique_ptr<Reply, decltype(&std::free)>;
+
+xcb_atom_t internAtom(xcb_connection_t* connection, const char* name)
+{
+    const XcbReply<xcb_intern_atom_reply_t> reply(
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name), nullptr),
+        &std::free);
+    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+}
+
+// Reads a property of 32-bit items; empty when it is not there.
+std::vector<uint32_t> readCardinals(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property,
+                                    xcb_atom_t type)
+{
+    const XcbReply<xcb_get_property_reply_t> reply(
+        xcb_get_property_reply(connection, xcb_get_property(connection, 0, window, property, type, 0, 1024), nullptr),
+        &std::free);
+    if (!reply || reply->format != 32 || reply->type != type)
+        return {};
+    const auto* items = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
+    return {items, items + xcb_get_property_value_length(reply.get()) / 4};
+}
+
+// The frame that the X window manager will draw around the window, in native
+// pixels, asked for before the window is mapped. Zero without a window manager
+// that answers _NET_REQUEST_FRAME_EXTENTS, and on every other window system.
+QMargins frameExtentsBeforeMapping(QWidget* window)
+{
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->connection())
+        return {};
+    xcb_connection_t* connection = x11->connection();
+    const auto id = xcb_window_t(window->winId());
+    const XcbReply<xcb_get_geometry_reply_t> geometry(
+        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, id), nullptr), &std::free);
+    if (!geometry)
+        return {};
+    const xcb_window_t root = geometry->root;
+
+    const xcb_atom_t supportedAtom = internAtom(connection, "_NET_SUPPORTED");
+    const xcb_atom_t requestAtom = internAtom(connection, "_NET_REQUEST_FRAME_EXTENTS");
+    const xcb_atom_t extentsAtom = internAtom(connection, "_NET_FRAME_EXTENTS");
+    const auto supported = readCardinals(connection, root, supportedAtom, XCB_ATOM_ATOM);
+    if (std::find(supported.begin(), supported.end(), requestAtom) == supported.end())
+        return {};
+
+    xcb_client_message_event_t request{};
+    request.response_type = XCB_CLIENT_MESSAGE;
+    request.format = 32;
+    request.window = id;
+    request.type = requestAtom;
+    xcb_send_event(connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&request));
+    xcb_flush(connection);
+
+    // The window manager answers by setting the property on the window; it
+    // usually takes a few milliseconds. One that never answers costs a short
+    // wait, and the window is then placed as if it had no frame.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+    do {
+        const auto extents = readCardinals(connection, id, extentsAtom, XCB_ATOM_CARDINAL);
+        if (extents.size() == 4)  // left, right, top, bottom
+            return QMargins(int(extents[0]), int(extents[2]), int(extents[1]), int(extents[3]));
+        QThread::msleep(5);
+    } while (std::chrono::steady_clock::now() < deadline);
+    return {};
+}
+
+}  // namespace
 
 void centreOnScreen(QWidget* window)
 {
@@ -15,7 +98,23 @@ void centreOnScreen(QWidget* window)
     window->adjustSize();
     const QRect area = screen->availableGeometry();
     const QSize size = window->size();
-    window->move(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2);
+    const QMargins native = frameExtentsBeforeMapping(window);
+    if (native.isNull()) {
+        window->move(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2);
+        return;
+    }
+    // The window manager's figures are in device pixels, Qt's in logical ones.
+    const qreal ratio = screen->devicePixelRatio();
+    const auto logical = [ratio](int pixels) { return qRound(pixels / ratio); };
+    const QMargins frame(logical(native.left()), logical(native.top()), logical(native.right()),
+                         logical(native.bottom()));
+    const QSize framed = size.grownBy(frame);
+    // A client-area geometry: Qt then asks the window manager to keep the
+    // client where it is put and to draw the frame around it, so the framed
+    // window comes up centred at once instead of moving after it is mapped.
+    window->setGeometry(QRect(QPoint(area.x() + (area.width() - framed.width()) / 2 + frame.left(),
+                                     area.y() + (area.height() - framed.height()) / 2 + frame.top()),
+                              size));
 }
 
 }  // namespace toolkit

@@ -5,6 +5,7 @@
 #include "toolkit/Label.h"
 #include "toolkit/LineElement.h"
 #include "toolkit/MessageBox.h"
+#include "toolkit/NormalState.h"
 #include "toolkit/PictureElement.h"
 #include "toolkit/ScreenFlush.h"
 #include "toolkit/Twips.h"
@@ -59,6 +60,7 @@ void frmGorvat_Card::buildDesign()
     // window manager offer maximise.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    toolkit::keepNormalState(this);
     setFocusPolicy(Qt::NoFocus);
 
     auto* client = new QWidget(this);

@@ -1,33 +1,47 @@
-# Sourced by the scripts that need an X server of their own.
-#   start_xvfb [WxHxD]   starts Xvfb on the first free display of 80..89 and
-#                        exports DISPLAY; stop_xvfb stops it again.
-# The range keeps clear of displays that desktops and other tools use.
+# shellcheck shell=bash
+# The one way this project starts a private X server. Sourced by the scripts,
+# the benchmark (bench/run.sh) and the end-to-end tests (tests/e2e/lib.sh).
+#
+#   xvfb_start FIRST LAST [WxHxD] [LOG]
+#       starts Xvfb on the first free display number in FIRST..LAST and waits,
+#       up to 10 s, until it answers; sets XVFB_PID and XVFB_DISPLAY (":N").
+#       Returns 1, with a message on stderr, when no number in the range works.
+#       Each caller keeps its own range, so that they can run side by side and
+#       keep clear of the displays that desktops and other tools use.
+#   start_xvfb [WxHxD]   xvfb_start on 80..89, exports DISPLAY; stop_xvfb
+#                        stops it again.
+#   wait_for_window TITLE [SECONDS]
 
 XVFB_PID=""
+XVFB_DISPLAY=""
 
-start_xvfb() {
-    local screen=${1:-1024x768x24} n
-    for n in 80 81 82 83 84 85 86 87 88 89; do
-        [[ -e /tmp/.X${n}-lock || -e /tmp/.X11-unix/X${n} ]] && continue
-        Xvfb ":${n}" -screen 0 "$screen" -nolisten tcp -noreset >/dev/null 2>&1 &
-        XVFB_PID=$!
-        local tries
-        for tries in $(seq 50); do
-            if ! kill -0 "$XVFB_PID" 2>/dev/null; then
-                break   # lost the display to someone else: try the next one
-            fi
-            if xdpyinfo -display ":${n}" >/dev/null 2>&1; then
-                export DISPLAY=":${n}"
+xvfb_start() {
+    local first=$1 last=$2 screen=${3:-1024x768x24} log=${4:-/dev/null} n pid i
+    XVFB_PID="" XVFB_DISPLAY=""
+    for ((n = first; n <= last; n++)); do
+        # A lock file or socket means somebody else owns the number.
+        [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]] && continue
+        Xvfb ":$n" -screen 0 "$screen" -nolisten tcp -noreset >"$log" 2>&1 &
+        pid=$!
+        for ((i = 0; i < 100; i++)); do
+            # Gone at once: another server took the number first.
+            kill -0 "$pid" 2>/dev/null || break
+            if DISPLAY=":$n" xdpyinfo >/dev/null 2>&1; then
+                XVFB_PID=$pid XVFB_DISPLAY=":$n"
                 return 0
             fi
             sleep 0.1
         done
-        kill "$XVFB_PID" 2>/dev/null || true
-        wait "$XVFB_PID" 2>/dev/null || true
-        XVFB_PID=""
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
     done
-    echo "no free X display in 80..89" >&2
+    echo "no free X display in :$first..:$last that answers" >&2
     return 1
+}
+
+start_xvfb() {
+    xvfb_start 80 89 "${1:-1024x768x24}" || return 1
+    export DISPLAY=$XVFB_DISPLAY
 }
 
 stop_xvfb() {

@@ -12,7 +12,9 @@
 #   e2e_init GAME                 GAME is the binary to test (CTest passes it). Sets
 #                                 E2E_GAME, E2E_TMP (removed at exit), E2E_HERE.
 #   e2e_start_xvfb [WxH]          private Xvfb on a free display in :60..:79 (default
-#                                 1024x768, depth 24); exports DISPLAY; answers xdpyinfo.
+#                                 1024x768, depth 24), started by scripts/lib/xvfb.sh;
+#                                 exports DISPLAY; sets E2E_XVFB_PID.
+#   e2e_start_openbox             a window manager that draws frames, on that Xvfb.
 #   e2e_start_weston [BACKEND [SHELL]]
 #                                 Weston with its own XDG_RUNTIME_DIR (mode 700), pixman
 #                                 renderer, screenshooter enabled (--debug), 1024x768.
@@ -37,7 +39,18 @@
 #   e2e_cpu_ticks PID             user+system CPU clock ticks used so far by PID.
 #   e2e_busy_ms PID MS            samples PID for MS milliseconds; prints the CPU time it
 #                                 used meanwhile, in ms (the busy pause shows as ~MS).
-#   e2e_wait_idle PID             waits until PID stops using CPU (its event loop sleeps).
+#   e2e_wait_idle PID [S]         waits until every thread of PID and of the display
+#                                 servers and window manager started here is asleep for
+#                                 100 ms (fails after S s, default 30): the game has done all it will do with the input
+#                                 given so far. Sleeping is read from /proc, so a loaded
+#                                 machine that keeps the game waiting for the processor
+#                                 does not pass for idle. Qt timers (a button's animated
+#                                 press, 100 ms) need their own wait, e.g. e2e_wait_repaint.
+#   e2e_wait_menu [S]             waits until a menu popup is mapped (after Alt+letter).
+#   e2e_wait_gone TITLE [S]       waits until no visible window's title matches TITLE.
+#   e2e_window_shot WID FILE      picture of one window (import).
+#   e2e_wait_repaint WID BEFORE [S]
+#                                 waits until window WID differs from the picture BEFORE.
 #   e2e_freeze_in PID FUNCTION [SECONDS]
 #                                 waits until the main thread of PID is executing
 #                                 FUNCTION (a symbol of $E2E_GAME, e.g. the busy count) and
@@ -128,31 +141,38 @@ e2e_need()
 
 e2e_start_xvfb()
 {
-    local size=${1:-1024x768} n pid i
+    local size=${1:-1024x768}
     e2e_need Xvfb xdpyinfo
-    for ((n = 60; n <= 79; n++)); do
-        # A lock file or socket means somebody else owns the number.
-        [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]] && continue
-        Xvfb ":$n" -screen 0 "${size}x24" -nolisten tcp -noreset >"$E2E_TMP/xvfb-$n.log" 2>&1 &
-        pid=$!
-        for ((i = 0; i < 100; i++)); do
-            if ! kill -0 "$pid" 2>/dev/null; then
-                wait "$pid" 2>/dev/null
-                pid=
-                break  # lost a race for this number: try the next one
-            fi
-            if DISPLAY=":$n" xdpyinfo >/dev/null 2>&1; then
-                e2e_track "$pid"
-                export DISPLAY=":$n"
-                E2E_XVFB_PID=$pid
-                e2e_log "Xvfb on $DISPLAY (${size})"
-                return 0
-            fi
-            sleep 0.1
-        done
-        [[ -n "$pid" ]] && { e2e_stop "$pid"; e2e_fail "Xvfb :$n did not answer in 10 s"; }
+    # shellcheck source=../../scripts/lib/xvfb.sh
+    source "$E2E_HERE/../../scripts/lib/xvfb.sh"
+    xvfb_start 60 79 "${size}x24" "$E2E_TMP/xvfb.log" || e2e_fail "no X server started in :60..:79"
+    e2e_track "$XVFB_PID"
+    E2E_XVFB_PID=$XVFB_PID
+    export DISPLAY=$XVFB_DISPLAY
+    e2e_log "Xvfb on $DISPLAY (${size})"
+}
+
+# Openbox on the current Xvfb, a window manager that draws frames; waits until
+# it has claimed the screen (the EWMH check window on the root).
+e2e_start_openbox()
+{
+    local i
+    e2e_need openbox xprop
+    [[ -n "${DISPLAY:-}" ]] || e2e_fail "openbox needs e2e_start_xvfb first"
+    # Its own HOME: openbox may keep a session file and a log there.
+    mkdir -p "$E2E_TMP/openbox-home"
+    HOME="$E2E_TMP/openbox-home" openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
+    E2E_WM_PID=$!
+    e2e_track "$E2E_WM_PID"
+    for ((i = 0; i < 100; i++)); do
+        kill -0 "$E2E_WM_PID" 2>/dev/null || { cat "$E2E_TMP/openbox.log" >&2; e2e_fail "openbox exited"; }
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && {
+            e2e_log "openbox on $DISPLAY"
+            return 0
+        }
+        sleep 0.1
     done
-    e2e_fail "no free X display number in 60..79"
+    e2e_fail "openbox did not take the screen in 10 s"
 }
 
 e2e_start_weston()
@@ -208,7 +228,7 @@ e2e_wait_x11_window()
 {
     e2e_need xdotool
     local id
-    id=$(timeout 15 xdotool search --sync --onlyvisible --pid "$E2E_GAME_PID" --name "Zoodlewump" 2>/dev/null | head -n1)
+    id=$(timeout 15 xdotool search --all --sync --onlyvisible --pid "$E2E_GAME_PID" --name "Zoodlewump" 2>/dev/null | head -n1)
     [[ -n "$id" ]] || e2e_fail "the board window did not appear on $DISPLAY in 15 s"
     printf '%s\n' "$id"
 }
@@ -227,7 +247,12 @@ e2e_screenshot()
         rm -rf "$dir"
     else
         e2e_need import
-        timeout 10 import -window root "$file" 2>/dev/null || e2e_fail "import failed on $DISPLAY"
+        # import now and then gives up on a busy machine; three tries, each bounded.
+        for ((i = 0; i < 3; i++)); do
+            timeout 10 import -window root "$file" 2>>"$E2E_TMP/import.log" && [[ -s $file ]] && break
+            sleep 0.2
+        done
+        [[ -s $file ]] || e2e_fail "import failed on $DISPLAY: $(tail -n 2 "$E2E_TMP/import.log")"
     fi
     [[ -s "$file" ]] || e2e_fail "empty screenshot $file"
 }
@@ -266,13 +291,94 @@ e2e_busy_ms()
     echo $(((after - before) * 1000 / hz))
 }
 
+# The state letters of every thread of the given processes, e.g. "SSRS".
+e2e_thread_states()
+{
+    local pid stat states=
+    for pid in "$@"; do
+        for stat in /proc/"$pid"/task/*/stat; do
+            stat=$(<"$stat") 2>/dev/null || continue
+            stat=${stat##*) }
+            states+=${stat:0:1}
+        done
+    done
+    printf '%s
+' "$states"
+}
+
 e2e_wait_idle()
 {
-    local pid=$1 i
-    for ((i = 0; i < 100; i++)); do
-        [[ $(e2e_busy_ms "$pid" 100) -le 10 ]] && return 0
+    local pid=$1 seconds=${2:-30} quiet=0 states deadline
+    # The display servers take part: a reaction that waits on them (a map, an
+    # expose, a reply) leaves the game asleep meanwhile.
+    local pids=("$pid" ${E2E_XVFB_PID:-} ${E2E_WESTON_PID:-} ${E2E_WM_PID:-})
+    # Idle means every thread of them asleep, five looks in a row 20 ms apart.
+    # A thread that wants the processor counts as busy even when a loaded
+    # machine does not give it any: running (R), in a system call under a
+    # tracer (t), or in uninterruptible sleep (D).
+    # The bound is generous: on a loaded machine a burst of clicks queues
+    # one mismatch pause after another, each a busy count that takes longer
+    # the less processor the game gets.
+    deadline=$((SECONDS + seconds))
+    while ((SECONDS < deadline)); do
+        kill -0 "$pid" 2>/dev/null || return 0
+        states=$(e2e_thread_states "${pids[@]}")
+        if [[ $states == *[RtD]* ]]; then
+            quiet=0
+        elif ((++quiet >= 5)); then
+            return 0
+        fi
+        sleep 0.02
     done
-    e2e_fail "process $pid stayed busy for 10 s"
+    e2e_fail "process $pid stayed busy for $seconds s (thread states $states)"
+}
+
+# Waits up to SECONDS (default 5) until a menu popup is mapped, so that the
+# next key reaches it. Qt's menus are untitled override-redirect windows
+# straight under the root, frame or not (their window type hint is not
+# reliable: a menu shown again may come up as a plain normal window).
+e2e_wait_menu()
+{
+    local seconds=${1:-5} i id
+    for ((i = 0; i < seconds * 20; i++)); do
+        for id in $(xdotool search --onlyvisible --maxdepth 1 --name '^$' 2>/dev/null); do
+            xwininfo -id "$id" 2>/dev/null | grep -q 'Override Redirect State: yes' && return 0
+        done
+        sleep 0.05
+    done
+    e2e_fail "no menu opened within $seconds s"
+}
+
+# Waits up to SECONDS (default 5) until no visible window's title matches the
+# regular expression.
+e2e_wait_gone()
+{
+    local title=$1 seconds=${2:-5} i
+    for ((i = 0; i < seconds * 20; i++)); do
+        xdotool search --onlyvisible --name "$title" >/dev/null 2>&1 || return 0
+        sleep 0.05
+    done
+    e2e_fail "a window titled \"$title\" is still open after $seconds s"
+}
+
+# Saves a picture of window WID into FILE (for e2e_wait_repaint).
+e2e_window_shot()
+{
+    timeout 10 import -window "$1" "$2" 2>/dev/null && [[ -s $2 ]] || e2e_fail "no picture of window $1"
+}
+
+# Waits up to SECONDS (default 5) until window WID no longer looks as in
+# BEFORE (taken by e2e_window_shot): the window has repainted.
+e2e_wait_repaint()
+{
+    local wid=$1 before=$2 seconds=${3:-5} i now="$E2E_TMP/repaint.png" differ
+    for ((i = 0; i < seconds * 10; i++)); do
+        e2e_window_shot "$wid" "$now"
+        differ=$(compare -metric AE "$before" "$now" null: 2>&1 >/dev/null)
+        [[ $differ =~ ^[0-9]+$ && $differ -gt 0 ]] && return 0
+        sleep 0.1
+    done
+    e2e_fail "window $wid did not repaint within $seconds s"
 }
 
 # Prints "START END" of FUNCTION in the running PID's address space.

@@ -13,16 +13,17 @@
 #                            waits for its window (play_wait_window) and sets
 #                            PLAY_X/PLAY_Y, the screen position of spot 0.
 #   play_click SPOT          a real left click in the middle of card spot SPOT.
-#   play_settle              waits (bounded) until the game's event loop is idle:
-#                            pauses are busy counts, so CPU use shows them.
+#   play_settle              waits (bounded) until the game and the X server are
+#                            idle (e2e_wait_idle): the input sent so far is handled.
+#                            PLAY_SETTLE_SECONDS (default 30) bounds the wait.
 #   play_read                screenshot; sets SIGS[0..24] to a digest of each
 #                            spot's pixels. Equal digests mean equal pictures:
 #                            the tests learn the cards only from these.
 #   play_boxes               answers the message boxes that are open, one after
 #                            another, as a player would (Return); sets BOXES to
 #                            their titles in order.
-#   play_exit_game PID       Game, Exit from the keyboard; fails unless PID ends
-#                            with status 0 within 10 s.
+#   play_exit_game PID       Game, Exit from the keyboard (X only once the menu is
+#                            open); fails unless PID ends with status 0 within 10 s.
 
 play_runtime_dir()
 {
@@ -73,8 +74,7 @@ play_click()
 
 play_settle()
 {
-    sleep 0.15
-    e2e_wait_idle "$E2E_GAME_PID"
+    e2e_wait_idle "$E2E_GAME_PID" "${PLAY_SETTLE_SECONDS:-30}"
 }
 
 play_read()
@@ -145,7 +145,7 @@ play_exit_game()
 {
     local pid=$1 i status
     play_board_key alt+g
-    sleep 0.4
+    e2e_wait_menu
     xdotool key x
     # Not e2e_wait_exit in $(...): a subshell cannot reap the process, and an
     # e2e_fail there would only end the subshell.

@@ -76,7 +76,7 @@ click_spot()
 }
 
 # Moves the pointer off the board while the game is idle.
-pointer_away() { xdotool mousemove 1020 760; sleep 0.1; }
+pointer_away() { xdotool mousemove 1020 760; e2e_wait_idle "$E2E_GAME_PID"; }
 
 hz=$(getconf CLK_TCK)
 first=0 second=18 third=24
@@ -88,7 +88,6 @@ for ((attempt = 1; attempt <= 8 && !proven; attempt++)); do
 
     click_spot "$first"
     # The first card stays face up and the game goes back to waiting.
-    sleep 0.3
     e2e_wait_idle "$E2E_GAME_PID"
     pointer_away
     board=($(board_now))

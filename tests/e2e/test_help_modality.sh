@@ -8,7 +8,7 @@
 
 source "$(dirname "$0")/lib.sh"
 e2e_init "$1"
-e2e_need xdotool
+e2e_need xdotool import compare
 
 e2e_start_xvfb 1024x768
 e2e_start_game x11
@@ -33,7 +33,6 @@ click_spot()
 {
     local spot=$1
     xdotool mousemove $((left + 96 * (spot % 5) + 48)) $((top + 128 * (spot / 5) + 64)) click 1
-    sleep 0.3
     e2e_wait_idle "$E2E_GAME_PID"
 }
 
@@ -46,16 +45,6 @@ wait_window()
     printf '%s\n' "$id"
 }
 
-# Fails unless no window titled NAME shows within 5 s.
-wait_gone()
-{
-    local i
-    for ((i = 0; i < 50; i++)); do
-        xdotool search --all --onlyvisible --pid "$E2E_GAME_PID" --name "$1" >/dev/null 2>&1 || return 0
-        sleep 0.1
-    done
-    e2e_fail "window '$1' is still open"
-}
 
 is_open() { xdotool search --all --onlyvisible --pid "$E2E_GAME_PID" --name "$1" >/dev/null 2>&1; }
 
@@ -68,7 +57,7 @@ for spot in 0 1 2 3 4; do
     board=($(board_now))
     if [[ ${board[spot]} == imgZorp ]]; then
         xdotool key Return  # the Zorp box; the card turns back
-        sleep 0.3
+        e2e_wait_gone "ZORP'D!"
         e2e_wait_idle "$E2E_GAME_PID"
         continue
     fi
@@ -93,7 +82,6 @@ e2e_log "help window $help open"
 click_spot "$second"
 xdotool windowfocus "$board_window" 2>/dev/null
 xdotool key F2
-sleep 0.3
 e2e_wait_idle "$E2E_GAME_PID"
 now=$(rows_0_and_4 $(board_now))
 [[ "$now" == "$expected" ]] || e2e_fail "the board changed under the pager: '$now', was '$expected'"
@@ -102,12 +90,13 @@ is_open "ZOMG" || e2e_fail "the pager closed on a click or key meant for the boa
 # Escape leaves the pager open; Alt+D closes it.
 xdotool windowfocus --sync "$help" 2>/dev/null
 xdotool key Escape
-sleep 0.5
+e2e_wait_idle "$E2E_GAME_PID"
 is_open "ZOMG" || e2e_fail "Escape closed the pager"
+e2e_window_shot "$help" "$E2E_TMP/page1.png"
 xdotool key alt+n
-sleep 0.3
+e2e_wait_repaint "$help" "$E2E_TMP/page1.png"
 xdotool key alt+d
-wait_gone "ZOMG"
+e2e_wait_gone "ZOMG"
 e2e_log "pager closed by Alt+D"
 
 board=($(board_now))
@@ -123,7 +112,7 @@ click_spot "$second"
 is_open "For the n00b" || e2e_fail "the about box closed on a card click"
 xdotool windowfocus --sync "$about" 2>/dev/null
 xdotool key Escape
-wait_gone "For the n00b"
+e2e_wait_gone "For the n00b"
 e2e_log "about box closed by Escape"
 board=($(board_now))
 [[ ${board[first]} == "$face" ]] || e2e_fail "after the about box spot $first shows ${board[first]}, not $face"
@@ -134,9 +123,11 @@ board=($(board_now))
 # it back).
 xdotool windowfocus --sync "$board_window" 2>/dev/null
 click_spot "$second"
-xdotool key Return  # in case the Zorp's message box is up
-sleep 0.3
-e2e_wait_idle "$E2E_GAME_PID"
+if is_open "ZORP'D!"; then
+    xdotool key Return
+    e2e_wait_gone "ZORP'D!"
+    e2e_wait_idle "$E2E_GAME_PID"
+fi
 board=($(board_now))
 [[ ${board[first]} != "$face" ]] || e2e_fail "the board took no click after the windows closed"
 e2e_log PASS

@@ -9,18 +9,26 @@
 #     that fails with EEXIST) and may keep sockets or locks there;
 #   - /dev/null, which a thread of Qt's opens read-write (the null device stores
 #     nothing).
-# On X11 Qt touches nothing else. HOME is an empty directory for the session
-# and must still be empty afterwards.
+# On X11 Qt touches nothing else. HOME is a directory of the session's own and
+# must be as it was before the game started.
+#
+# Fontconfig rebuilds a font cache that is older than the fonts (just after
+# fonts were installed, say), in the system cache when it may write there and
+# under HOME otherwise. That would be fontconfig's doing, not the game's, so
+# fc-cache brings the caches up to date, with this session's HOME, before the
+# traced run: a write the trace then shows is the game's.
 #
 #   test_no_files.sh GAME
 
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/play_common.sh"
 e2e_init "$1"
-e2e_need xdotool strace
+e2e_need xdotool strace fc-cache import compare
 
 e2e_start_xvfb 1024x768
 play_runtime_dir
+fc-cache || e2e_fail "fc-cache failed"
+home_before=$(cd "$HOME" && find . | sort)
 
 trace="$E2E_TMP/strace.log"
 calls=open,openat,openat2,creat,mkdir,mkdirat,rename,renameat,renameat2,unlink,unlinkat,rmdir
@@ -33,20 +41,25 @@ env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_O
 tracer=$!
 e2e_track "$tracer"
 play_wait_window
-e2e_log "game up under strace (pid $tracer)"
+# The game itself, strace's child, is what the idle waits watch.
+E2E_GAME_PID=$(xdotool getwindowpid "$PLAY_WID") || e2e_fail "no process for the board window"
+e2e_log "game up under strace (tracer $tracer, game $E2E_GAME_PID)"
 
 # Clicks on a few spots: a first pick, maybe a pair, a mismatch or the Zorp.
 read -r x y w h < <(xdotool getwindowgeometry --shell "$PLAY_WID" |
     awk -F= '/^X=/{x=$2} /^Y=/{y=$2} /^WIDTH=/{w=$2} /^HEIGHT=/{h=$2} END {print x, y, w, h}')
 for spot in 0 6 12 18 24; do
     xdotool mousemove $((x + 8 + 96 * (spot % 5) + 48)) $((y + h - 682 + 32 + 128 * (spot / 5) + 64)) click 1
-    sleep 0.8
-    xdotool key Return  # closes a Zorp box if one opened (it has the focus)
-    sleep 0.2
+    play_boxes  # answers a Zorp box if one opened
 done
 play_board_key F3; play_wait_named "^Solution$"; xdotool key Return; play_wait_unnamed "^Solution$"
-play_board_key F2; sleep 0.3
-play_board_key F1; play_wait_named "PLZ HLP"; xdotool key alt+n; sleep 0.2; xdotool key alt+d
+play_board_key F2; play_settle
+play_board_key F1; play_wait_named "PLZ HLP"
+help=$(xdotool search --onlyvisible --name "PLZ HLP" | head -n1)
+e2e_window_shot "$help" "$E2E_TMP/page1.png"
+xdotool key alt+n
+e2e_wait_repaint "$help" "$E2E_TMP/page1.png"
+xdotool key alt+d
 play_wait_unnamed "PLZ HLP"
 play_board_key shift+F1; play_wait_named "about info"; xdotool key Return; play_wait_unnamed "about info"
 play_exit_game "$tracer"
@@ -59,6 +72,7 @@ if [[ -n $bad ]]; then
     printf '%s\n' "$bad" | sed 's/^/    /' >&2
     e2e_fail "the game created, changed or removed files outside its runtime directory"
 fi
-left=$(find "$HOME" -mindepth 1 | head -n 5)
-[[ -z $left ]] || e2e_fail "the game left files in HOME: $left"
+home_after=$(cd "$HOME" && find . | sort)
+[[ $home_after == "$home_before" ]] \
+    || e2e_fail "the game changed HOME: $(diff <(printf '%s\n' "$home_before") <(printf '%s\n' "$home_after") | head -n 5)"
 e2e_log "PASS: nothing written outside $XDG_RUNTIME_DIR"

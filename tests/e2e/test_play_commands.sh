@@ -53,7 +53,7 @@ expect_all_backs "first deal"
 
 # ---- Game, Solution and Game, New from the menu ----------------------------
 play_board_key alt+g
-sleep 0.4
+e2e_wait_menu
 xdotool key s
 play_boxes
 boxes_are "Solution" "Game, Solution"
@@ -78,7 +78,7 @@ play_read
 e2e_log "Game, Solution: 12 pairs and one Zorp face up"
 
 play_board_key alt+g
-sleep 0.4
+e2e_wait_menu
 xdotool key n
 play_settle
 expect_all_backs "Game, New"
@@ -178,10 +178,14 @@ done
 xdotool "${burst[@]}"
 xdotool windowfocus "$PLAY_WID" key --delay 0 F2 key --delay 0 F2
 xdotool "${burst[@]}"
+# Thirty clicks queue up to fifteen mismatch pauses, one after another; on a
+# loaded machine each takes seconds.
+PLAY_SETTLE_SECONDS=150
 for ((round = 0; round < 20; round++)); do
     play_boxes
     [[ -z ${BOXES[*]} ]] && break
 done
+PLAY_SETTLE_SECONDS=30
 play_board_key F2
 play_settle
 expect_all_backs "F2 after the burst"

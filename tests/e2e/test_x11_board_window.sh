@@ -77,12 +77,12 @@ all_backs "${board[@]}" || e2e_fail "first sight is not 25 card backs: ${board[*
 turned=
 for spot in 12 6 18; do
     xdotool mousemove $((left + 96 * (spot % 5) + 48)) $((top + 128 * (spot / 5) + 64)) click 1
-    sleep 0.3
     e2e_wait_idle "$E2E_GAME_PID"
     board=($(board_now))
     if [[ ${board[spot]} == imgZorp ]]; then
         xdotool key Return  # the Zorp box; the Zorp turns back
-        sleep 0.3
+        e2e_wait_gone "ZORP'D!"
+        e2e_wait_idle "$E2E_GAME_PID"
         continue
     fi
     [[ ${board[spot]} != imgFacedown ]] || e2e_fail "a click on spot $spot turned nothing up"
@@ -91,7 +91,6 @@ for spot in 12 6 18; do
 done
 [[ -n "$turned" ]] || e2e_fail "could not turn a card up"
 xdotool key F2
-sleep 0.3
 e2e_wait_idle "$E2E_GAME_PID"
 kill -0 "$E2E_GAME_PID" 2>/dev/null || e2e_fail "the game ended on F2"
 board=($(board_now))
@@ -99,7 +98,7 @@ all_backs "${board[@]}" || e2e_fail "after F2 the board is not all card backs: $
 
 # Game, Exit by its access keys.
 xdotool key alt+g
-sleep 0.5
+e2e_wait_menu
 xdotool key x
 e2e_wait_exit "$E2E_GAME_PID" 10
 [[ $E2E_EXIT_STATUS -eq 0 ]] || e2e_fail "Game, Exit: exit status $E2E_EXIT_STATUS"
@@ -108,10 +107,12 @@ e2e_log "Game, Exit: status 0"
 # --- Second run: the window manager asks the window to close, mid-game. ---
 start_and_find_board
 xdotool mousemove $((left + 48)) $((top + 64)) click 1
-sleep 0.3
 e2e_wait_idle "$E2E_GAME_PID"
-xdotool key Return  # closes the Zorp box in case spot 0 held the Zorp
-sleep 0.3
+if xdotool search --onlyvisible --name "ZORP'D!" >/dev/null 2>&1; then
+    xdotool key Return  # spot 0 held the Zorp
+    e2e_wait_gone "ZORP'D!"
+    e2e_wait_idle "$E2E_GAME_PID"
+fi
 "$E2E_WM_CLOSE" "$window" || e2e_fail "could not send WM_DELETE_WINDOW"
 e2e_wait_exit "$E2E_GAME_PID" 10
 [[ $E2E_EXIT_STATUS -eq 0 ]] || e2e_fail "close request: exit status $E2E_EXIT_STATUS"

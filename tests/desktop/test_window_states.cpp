@@ -1,0 +1,108 @@
+// None of the game's windows can be maximised, even where the desktop offers
+// it anyway: Qt's own decoration on Wayland draws a maximise button on every
+// window and, when it is pressed, asks for the maximised state whatever the
+// window's flags and fixed size say. The request is undone: each window keeps
+// its designed size, and its elements stay where the design puts them.
+#include "windows/AboutWindow.h"
+#include "windows/BoardWindow.h"
+#include "windows/HelpWindow.h"
+
+#include <QEvent>
+#include <QTest>
+#include <QWindow>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <ostream>
+
+inline void PrintTo(const QSize& size, std::ostream* out)
+{
+    *out << size.width() << "x" << size.height();
+}
+
+inline void PrintTo(const QRect& rect, std::ostream* out)
+{
+    *out << rect.width() << "x" << rect.height() << "+" << rect.x() << "+" << rect.y();
+}
+
+namespace {
+
+struct WindowCase {
+    const char* name;
+    std::function<std::unique_ptr<QWidget>(QWidget* owner)> make;
+    const char* element;  // one element whose place must not move
+};
+
+void PrintTo(const WindowCase& window, std::ostream* out)
+{
+    *out << window.name;
+}
+
+// Every state the window has been in since it was created.
+class StateRecorder final : public QObject {
+public:
+    explicit StateRecorder(QWidget* window) : window_(window) { window->installEventFilter(this); }
+    Qt::WindowStates seen;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::WindowStateChange)
+            seen |= window_->windowState();
+        return false;
+    }
+
+private:
+    QWidget* window_;
+};
+
+class WindowStates : public ::testing::TestWithParam<WindowCase> {};
+
+TEST_P(WindowStates, MaximisingLeavesTheDesignedSizeAndLayout)
+{
+    const WindowCase& window = GetParam();
+    const Qt::WindowState state = Qt::WindowMaximized;
+    frmGorvat_Card board;
+    std::unique_ptr<QWidget> made;
+    QWidget* subject = &board;
+    if (window.make) {
+        board.show();
+        made = window.make(&board);
+        subject = made.get();
+    }
+    subject->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(subject));
+    auto* element = subject->findChild<QWidget*>(QString::fromLatin1(window.element));
+    ASSERT_NE(element, nullptr) << window.element;
+    const QSize size = subject->size();
+    const QRect place = element->geometry();
+
+    StateRecorder recorder(subject);
+    // What the decoration's button does: the window's own state request.
+    subject->windowHandle()->setWindowStates(subject->windowHandle()->windowStates() | state);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return recorder.seen & state; }, 2000))
+        << window.name << ": the window system never applied state " << state;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !(subject->windowState() & state); }, 2000))
+        << window.name << " stayed in state " << state;
+    EXPECT_EQ(subject->size(), size) << window.name;
+    EXPECT_EQ(element->geometry(), place) << window.name;
+}
+
+const WindowCase kWindows[] = {
+    {"board", nullptr, "imgCardSpot_24"},
+    {"how-to-play", [](QWidget* owner) { return std::make_unique<frmHelp>(owner); }, "cmdNext"},
+    {"about", [](QWidget* owner) { return std::make_unique<frmAbout>(owner); }, "cmdOK"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Windows, WindowStates, ::testing::ValuesIn(kWindows), [](const auto& info) {
+    std::string name = info.param.name;
+    for (auto& c : name)
+        if (c == '-')
+            c = '_';
+    return name;
+});
+
+}  // namespace
