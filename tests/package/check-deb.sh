@@ -28,14 +28,16 @@ report=$(hardening-check --verbose "$program" || true)
 echo "$report"
 # hardening-check answers "no" for fortify when it finds only unchecked calls,
 # which is its documented false alarm when the compiler proved every call
-# safe or had no size to check against. Ours are memcpy (std::string copies
-# into heap buffers) and poll (one pollfd on the stack); any other function
-# showing up unchecked fails.
+# safe or had no size to check against. Ours are the block copies and fills
+# of the C++ library's strings and containers (memcpy, memmove, memset: it
+# calls the compiler's built-ins, which fortify never wraps) and poll (one
+# pollfd on the stack, its count a constant); any other function showing up
+# unchecked, such as a string or printf function, fails.
 while IFS= read -r line; do
     [[ $line == *"Fortify Source functions: no, only unprotected functions found!"* ]] && continue
     fail "hardening: ${line# }"
 done < <(grep -E ': no\b' <<<"$report" || true)
-unexpected=$(sed -n 's/^\tunprotected: //p' <<<"$report" | grep -vxE 'memcpy|poll' || true)
+unexpected=$(sed -n 's/^\tunprotected: //p' <<<"$report" | grep -vxE 'memcpy|memmove|memset|poll' || true)
 [[ -z $unexpected ]] || fail "hardening: unchecked calls to $(echo $unexpected)"
 
 fonts=$(dpkg-deb -c "$deb" | grep -iE '\.(ttf|otf|ttc|pfb|woff2?)$' || true)
