@@ -167,6 +167,16 @@ void PictureElement::mouseReleaseEvent(QMouseEvent* event)
         emit clicked();
 }
 
+bool PictureElement::event(QEvent* event)
+{
+    // A window came up over this one (a message box after a click, say): a
+    // press after it is a new click however soon it follows, though Qt may
+    // still pair it with the press before as a double-click.
+    if (event->type() == QEvent::WindowDeactivate)
+        lastPressTime_.reset();
+    return QWidget::event(event);
+}
+
 void PictureElement::mouseDoubleClickEvent(QMouseEvent* event)
 {
     // Qt sends the second press of a double-click as this event alone. A

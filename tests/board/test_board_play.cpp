@@ -175,6 +175,17 @@ TEST_F(BoardPlay, QuickClicksOnTouchingCardsAreTwoClicks)
     EXPECT_TRUE(shows(right, game::Holder::imgFacedown));
 }
 
+// A box between two clicks on the Zorp makes them two clicks, however quick:
+// a player who answers the box with Enter may click the Zorp again at once.
+TEST_F(BoardPlay, QuickClicksOnTheZorpWithItsBoxBetweenAreTwoClicks)
+{
+    const int zorp = spotOf(13);
+    pressAndRelease(zorp, QPoint(48, 64), 10'000);
+    pressAndRelease(zorp, QPoint(48, 64), 300);
+    EXPECT_EQ(boxes.answered.size(), 2);
+    EXPECT_EQ(label("lblZorps2"), "2");
+}
+
 TEST_F(BoardPlay, SolutionFromEveryStateThenNewGame)
 {
     const auto reveal = [this] {
