@@ -7,7 +7,7 @@
 #                            no window manager the focus stays where the last
 #                            window left it (a closed dialog leaves it nowhere).
 #   play_wait_named TEXT [S] waits up to S seconds (default 5) for a visible window
-#                            whose title contains TEXT; play_wait_unnamed TEXT [S]
+#                            whose title contains TEXT; e2e_wait_gone TEXT [S]
 #                            waits until there is none.
 #   play_start_game          the game on the X display; sets E2E_GAME_PID, then
 #                            waits for its window (play_wait_window) and sets
@@ -110,7 +110,7 @@ play_boxes()
         BOXES+=("$found")
         xdotool windowfocus --sync "$wid" 2>/dev/null || true
         xdotool key Return
-        play_wait_unnamed "^${found}\$"
+        e2e_wait_gone "^${found}\$"
     done
     e2e_fail "message boxes keep opening: ${BOXES[*]}"
 }
@@ -123,16 +123,6 @@ play_wait_named()
         sleep 0.1
     done
     e2e_fail "no window titled \"$text\" within $seconds s"
-}
-
-play_wait_unnamed()
-{
-    local text=$1 seconds=${2:-5} i
-    for ((i = 0; i < seconds * 10; i++)); do
-        xdotool search --onlyvisible --name "$text" >/dev/null 2>&1 || return 0
-        sleep 0.1
-    done
-    e2e_fail "the window titled \"$text\" is still open after $seconds s"
 }
 
 play_board_key()

@@ -52,7 +52,7 @@ for spot in 0 6 12 18 24; do
     xdotool mousemove $((x + 8 + 96 * (spot % 5) + 48)) $((y + h - 682 + 32 + 128 * (spot / 5) + 64)) click 1
     play_boxes  # answers a Zorp box if one opened
 done
-play_board_key F3; play_wait_named "^Solution$"; xdotool key Return; play_wait_unnamed "^Solution$"
+play_board_key F3; play_wait_named "^Solution$"; xdotool key Return; e2e_wait_gone "^Solution$"
 play_board_key F2; play_settle
 play_board_key F1; play_wait_named "PLZ HLP"
 help=$(xdotool search --onlyvisible --name "PLZ HLP" | head -n1)
@@ -60,8 +60,8 @@ e2e_window_shot "$help" "$E2E_TMP/page1.png"
 xdotool key alt+n
 e2e_wait_repaint "$help" "$E2E_TMP/page1.png"
 xdotool key alt+d
-play_wait_unnamed "PLZ HLP"
-play_board_key shift+F1; play_wait_named "about info"; xdotool key Return; play_wait_unnamed "about info"
+e2e_wait_gone "PLZ HLP"
+play_board_key shift+F1; play_wait_named "about info"; xdotool key Return; e2e_wait_gone "about info"
 play_exit_game "$tracer"
 
 [[ -s $trace ]] || e2e_fail "strace wrote nothing"

@@ -102,7 +102,7 @@ for keys in "F1|PLZ HLP|alt+d" "shift+F1|about info|Return"; do
     done
     xdotool windowfocus --sync "$(xdotool search --onlyvisible --name "$title" | head -n1)"
     xdotool key "$close"
-    play_wait_unnamed "$title"
+    e2e_wait_gone "$title"
     play_boxes
     boxes_are "" "after closing the $title window"
     expect_all_backs "after closing the $title window"
