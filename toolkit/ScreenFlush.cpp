@@ -1,5 +1,7 @@
 #include "toolkit/ScreenFlush.h"
 
+#include "toolkit/LoadedLibrary.h"
+
 #include <QGuiApplication>
 #include <QWidget>
 #include <qpa/qplatformnativeinterface.h>
@@ -29,10 +31,15 @@ void flushWaylandConnection()
     auto* display = static_cast<wl_display*>(native->nativeResourceForIntegration(QByteArrayLiteral("wl_display")));
     if (!display)
         return;
-    while (wl_display_flush(display) < 0) {
+    // Qt's Wayland plugin has loaded the library; see LoadedLibrary.h.
+    static auto* const flush = loadedFunction<decltype(wl_display_flush)>("libwayland-client.so.0", "wl_display_flush");
+    static auto* const fdOf = loadedFunction<decltype(wl_display_get_fd)>("libwayland-client.so.0", "wl_display_get_fd");
+    if (!flush || !fdOf)
+        return;
+    while (flush(display) < 0) {
         if (errno != EAGAIN)
             return;  // the connection is gone; Qt reports that itself
-        pollfd out{wl_display_get_fd(display), POLLOUT, 0};
+        pollfd out{fdOf(display), POLLOUT, 0};
         if (poll(&out, 1, kFlushWaitMs) <= 0)
             return;
     }

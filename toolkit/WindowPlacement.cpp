@@ -1,5 +1,7 @@
 #include "toolkit/WindowPlacement.h"
 
+#include "toolkit/LoadedLibrary.h"
+
 #include <QGuiApplication>
 #include <QMargins>
 #include <QScreen>
@@ -14,11 +16,47 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace toolkit {
 
 namespace {
+
+// The libxcb functions used here, taken from the library that Qt's X11 plugin
+// loaded (LoadedLibrary.h tells why they are not linked).
+struct Xcb {
+    decltype(&xcb_get_geometry) get_geometry;
+    decltype(&xcb_get_geometry_reply) get_geometry_reply;
+    decltype(&xcb_intern_atom) intern_atom;
+    decltype(&xcb_intern_atom_reply) intern_atom_reply;
+    decltype(&xcb_get_property) get_property;
+    decltype(&xcb_get_property_reply) get_property_reply;
+    decltype(&xcb_get_property_value) get_property_value;
+    decltype(&xcb_get_property_value_length) get_property_value_length;
+    decltype(&xcb_send_event) send_event;
+    decltype(&xcb_flush) flush;
+};
+
+// Null when libxcb is not loaded, that is on every window system but X11.
+const Xcb* loadedXcb()
+{
+    static const std::optional<Xcb> xcb = []() -> std::optional<Xcb> {
+#define ZW_XCB(function) loadedFunction<decltype(xcb_##function)>("libxcb.so.1", "xcb_" #function)
+        const Xcb found{ZW_XCB(get_geometry),          ZW_XCB(get_geometry_reply),
+                        ZW_XCB(intern_atom),           ZW_XCB(intern_atom_reply),
+                        ZW_XCB(get_property),          ZW_XCB(get_property_reply),
+                        ZW_XCB(get_property_value),    ZW_XCB(get_property_value_length),
+                        ZW_XCB(send_event),            ZW_XCB(flush)};
+#undef ZW_XCB
+        if (!found.get_geometry || !found.get_geometry_reply || !found.intern_atom || !found.intern_atom_reply
+            || !found.get_property || !found.get_property_reply || !found.get_property_value
+            || !found.get_property_value_length || !found.send_event || !found.flush)
+            return std::nullopt;
+        return found;
+    }();
+    return xcb ? &*xcb : nullptr;
+}
 
 template <typename Reply>
 using XcbReply = std::unique_ptr<Reply, decltype(&std::free)>;
@@ -26,14 +64,15 @@ using XcbReply = std::unique_ptr<Reply, decltype(&std::free)>;
 // Asks for all the names at once and then collects the answers: one round
 // trip to the X server instead of one each, on the way to the first map.
 template <size_t N>
-std::array<xcb_atom_t, N> internAtoms(xcb_connection_t* connection, const std::array<const char*, N>& names)
+std::array<xcb_atom_t, N> internAtoms(const Xcb& xcb, xcb_connection_t* connection,
+                                      const std::array<const char*, N>& names)
 {
     std::array<xcb_intern_atom_cookie_t, N> cookies{};
     for (size_t i = 0; i < N; ++i)
-        cookies[i] = xcb_intern_atom(connection, 0, uint16_t(std::strlen(names[i])), names[i]);
+        cookies[i] = xcb.intern_atom(connection, 0, uint16_t(std::strlen(names[i])), names[i]);
     std::array<xcb_atom_t, N> atoms{};
     for (size_t i = 0; i < N; ++i) {
-        const XcbReply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(connection, cookies[i], nullptr),
+        const XcbReply<xcb_intern_atom_reply_t> reply(xcb.intern_atom_reply(connection, cookies[i], nullptr),
                                                       &std::free);
         atoms[i] = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
     }
@@ -41,16 +80,16 @@ std::array<xcb_atom_t, N> internAtoms(xcb_connection_t* connection, const std::a
 }
 
 // Reads a property of 32-bit items; empty when it is not there.
-std::vector<uint32_t> readCardinals(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property,
-                                    xcb_atom_t type)
+std::vector<uint32_t> readCardinals(const Xcb& xcb, xcb_connection_t* connection, xcb_window_t window,
+                                    xcb_atom_t property, xcb_atom_t type)
 {
     const XcbReply<xcb_get_property_reply_t> reply(
-        xcb_get_property_reply(connection, xcb_get_property(connection, 0, window, property, type, 0, 1024), nullptr),
+        xcb.get_property_reply(connection, xcb.get_property(connection, 0, window, property, type, 0, 1024), nullptr),
         &std::free);
     if (!reply || reply->format != 32 || reply->type != type)
         return {};
-    const auto* items = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
-    return {items, items + xcb_get_property_value_length(reply.get()) / 4};
+    const auto* items = static_cast<const uint32_t*>(xcb.get_property_value(reply.get()));
+    return {items, items + xcb.get_property_value_length(reply.get()) / 4};
 }
 
 // The frame that the X window manager will draw around the window, in native
@@ -59,20 +98,22 @@ std::vector<uint32_t> readCardinals(xcb_connection_t* connection, xcb_window_t w
 QMargins frameExtentsBeforeMapping(QWidget* window)
 {
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !x11->connection())
+    const Xcb* xcbLoaded = loadedXcb();
+    if (!x11 || !x11->connection() || !xcbLoaded)
         return {};
+    const Xcb& xcb = *xcbLoaded;
     xcb_connection_t* connection = x11->connection();
     const auto id = xcb_window_t(window->winId());
-    const xcb_get_geometry_cookie_t geometryAsked = xcb_get_geometry(connection, id);
+    const xcb_get_geometry_cookie_t geometryAsked = xcb.get_geometry(connection, id);
     const auto [supportedAtom, requestAtom, extentsAtom] = internAtoms<3>(
-        connection, {"_NET_SUPPORTED", "_NET_REQUEST_FRAME_EXTENTS", "_NET_FRAME_EXTENTS"});
-    const XcbReply<xcb_get_geometry_reply_t> geometry(xcb_get_geometry_reply(connection, geometryAsked, nullptr),
+        xcb, connection, {"_NET_SUPPORTED", "_NET_REQUEST_FRAME_EXTENTS", "_NET_FRAME_EXTENTS"});
+    const XcbReply<xcb_get_geometry_reply_t> geometry(xcb.get_geometry_reply(connection, geometryAsked, nullptr),
                                                       &std::free);
     if (!geometry)
         return {};
     const xcb_window_t root = geometry->root;
 
-    const auto supported = readCardinals(connection, root, supportedAtom, XCB_ATOM_ATOM);
+    const auto supported = readCardinals(xcb, connection, root, supportedAtom, XCB_ATOM_ATOM);
     if (std::find(supported.begin(), supported.end(), requestAtom) == supported.end())
         return {};
 
@@ -81,16 +122,16 @@ QMargins frameExtentsBeforeMapping(QWidget* window)
     request.format = 32;
     request.window = id;
     request.type = requestAtom;
-    xcb_send_event(connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+    xcb.send_event(connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char*>(&request));
-    xcb_flush(connection);
+    xcb.flush(connection);
 
     // The window manager answers by setting the property on the window; it
     // usually takes a few milliseconds. One that never answers costs a short
     // wait, and the window is then placed as if it had no frame.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
     do {
-        const auto extents = readCardinals(connection, id, extentsAtom, XCB_ATOM_CARDINAL);
+        const auto extents = readCardinals(xcb, connection, id, extentsAtom, XCB_ATOM_CARDINAL);
         if (extents.size() == 4)  // left, right, top, bottom
             return QMargins(int(extents[0]), int(extents[2]), int(extents[1]), int(extents[3]));
         QThread::msleep(5);

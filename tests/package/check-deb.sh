@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks the .deb that scripts/package.sh left in BUILD_DIR the way Debian
 # would: lintian with no error or warning, the program built with every
-# hardening feature, and no font inside the package or the program.
+# hardening feature, no font inside the package or the program, and no window
+# system library linked in.
 #   check-deb.sh BUILD_DIR
 set -euo pipefail
 
@@ -23,6 +24,12 @@ program=$root/usr/games/zoodlewump
 # would only make the loader look in other folders first.
 search_path=$(readelf -d "$program" | grep -E '\((RPATH|RUNPATH)\)' || true)
 [[ -z $search_path ]] || fail "the program sets a library search path:$search_path"
+
+# libxcb and libwayland-client are reached through the copy Qt's platform
+# plugin loads; linked in, they would be searched first for every symbol bound
+# at start (about 3 % of the start-up).
+window_system=$(readelf -d "$program" | grep -E 'NEEDED.*\[lib(xcb|wayland-client)\.' || true)
+[[ -z $window_system ]] || fail "the program is linked against a window system library:$window_system"
 
 report=$(hardening-check --verbose "$program" || true)
 echo "$report"
