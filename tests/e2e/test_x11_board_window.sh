@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The board window on a real X server, driven with real keys: its title, that
+# The board window on a real X server, driven with real keys: its title and icon, that
 # it offers no maximise and cannot be resized, that it comes up centred, that
 # F2 deals again, and that both Game, Exit and a close request from the window
 # manager end the program with status 0.
@@ -47,6 +47,17 @@ title=$(xprop -id "$window" _NET_WM_NAME)
 [[ $title == '_NET_WM_NAME(UTF8_STRING) = "Gorvat'"'"'s Zoodlewump!!!1"' ]] || e2e_fail "title: $title"
 title=$(xprop -id "$window" WM_NAME)
 [[ $title == *'= "Gorvat'"'"'s Zoodlewump!!!1"' ]] || e2e_fail "WM_NAME: $title"
+
+# The program's icon reaches the window: its 16 and 32 pixel images. The game
+# sets it just after the board is mapped, so wait for it, bounded.
+icon=
+for ((i = 0; i < 100; i++)); do
+    icon=$(xprop -id "$window" _NET_WM_ICON 2>/dev/null) || icon=
+    [[ $icon == *'Icon (16 x 16)'* && $icon == *'Icon (32 x 32)'* ]] && break
+    sleep 0.1
+done
+[[ $icon == *'Icon (16 x 16)'* && $icon == *'Icon (32 x 32)'* ]] \
+    || e2e_fail "no 16 and 32 pixel window icon in 10 s: $(head -c 200 <<<"$icon")"
 
 # No maximise: the Motif hints leave out the maximise function (16) and
 # decoration (64), and the size hints pin the size.
