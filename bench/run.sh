@@ -11,7 +11,8 @@
 # a ratio game/bare. Then bench_game prints the cost of a deal, the length of
 # the two pauses and the memory after a hundred games played through the board.
 # Where valgrind is installed it also counts the instructions each program runs
-# until its window is mapped, the figure that load on the machine leaves alone.
+# until it asks for its window to be mapped, the figure that load on the
+# machine leaves alone.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
@@ -67,15 +68,20 @@ echo "peak memory, median of $runs: game $gk kB, bare $bk kB, ratio $(ratio "$gk
 
 # The wall and CPU times swing with the machine's load; the instruction count
 # to the map does not, so callgrind gives the steady figure where installed.
+# It counts up to the program's first map request (callgrind writes that part
+# to $out.1): the program runs on at valgrind's pace until the watcher's stop
+# signal reaches it, and that tail would otherwise count as start-up.
 instructions() {
     local out=$runtime/callgrind.out
-    timeout 300 "$watch" 0 valgrind --tool=callgrind --callgrind-out-file="$out" "$1" \
-        >/dev/null 2>>"$runtime/programs.log" || return 1
-    sed -n 's/^summary: //p' "$out"
+    rm -f "$out" "$out".*
+    timeout 300 "$watch" 0 valgrind --tool=callgrind --dump-before=xcb_map_window \
+        --callgrind-out-file="$out" "$1" >/dev/null 2>>"$runtime/programs.log" || return 1
+    [[ -f $out.1 ]] || return 1
+    sed -n 's/^summary: //p' "$out.1"
 }
 if command -v valgrind >/dev/null; then
     gi=$(instructions "$game") && bi=$(instructions "$bare") \
-        && echo "instructions to the map (callgrind): game $gi, bare $bi, ratio $(ratio "$gi" "$bi")"
+        && echo "instructions to the map request (callgrind): game $gi, bare $bi, ratio $(ratio "$gi" "$bi")"
 else
     echo "instructions to the map: skipped, valgrind is not installed"
 fi
