@@ -32,8 +32,9 @@ void flushWaylandConnection()
     if (!display)
         return;
     // Qt's Wayland plugin has loaded the library; see LoadedLibrary.h.
-    static auto* const flush = loadedFunction<decltype(wl_display_flush)>("libwayland-client.so.0", "wl_display_flush");
-    static auto* const fdOf = loadedFunction<decltype(wl_display_get_fd)>("libwayland-client.so.0", "wl_display_get_fd");
+    const LoadedLibrary wayland("libwayland-client.so.0");
+    auto* const flush = wayland.function<decltype(wl_display_flush)>("wl_display_flush");
+    auto* const fdOf = wayland.function<decltype(wl_display_get_fd)>("wl_display_get_fd");
     if (!flush || !fdOf)
         return;
     while (flush(display) < 0) {

@@ -42,7 +42,8 @@ struct Xcb {
 const Xcb* loadedXcb()
 {
     static const std::optional<Xcb> xcb = []() -> std::optional<Xcb> {
-#define ZW_XCB(function) loadedFunction<decltype(xcb_##function)>("libxcb.so.1", "xcb_" #function)
+        const LoadedLibrary library("libxcb.so.1");
+#define ZW_XCB(name) library.function<decltype(xcb_##name)>("xcb_" #name)
         const Xcb found{ZW_XCB(get_geometry),          ZW_XCB(get_geometry_reply),
                         ZW_XCB(intern_atom),           ZW_XCB(intern_atom_reply),
                         ZW_XCB(get_property),          ZW_XCB(get_property_reply),
