@@ -9,6 +9,7 @@
 #include <wayland-client.h>
 
 #include <cerrno>
+#include <optional>
 #include <poll.h>
 
 namespace toolkit {
@@ -20,6 +21,28 @@ namespace {
 // and the game must not hang with it.
 constexpr int kFlushWaitMs = 250;
 
+// The libwayland-client functions used here, taken from the library that Qt's
+// Wayland plugin loaded (LoadedLibrary.h tells why it is not linked).
+struct Wayland {
+    decltype(&wl_display_flush) display_flush;
+    decltype(&wl_display_get_fd) display_get_fd;
+};
+
+// Null when libwayland-client is not loaded. Looked up once, at the first
+// flush, which happens only on Wayland.
+const Wayland* loadedWayland()
+{
+    static const std::optional<Wayland> wayland = []() -> std::optional<Wayland> {
+        const LoadedLibrary library("libwayland-client.so.0");
+        const Wayland found{library.function<decltype(wl_display_flush)>("wl_display_flush"),
+                            library.function<decltype(wl_display_get_fd)>("wl_display_get_fd")};
+        if (!found.display_flush || !found.display_get_fd)
+            return std::nullopt;
+        return found;
+    }();
+    return wayland ? &*wayland : nullptr;
+}
+
 // Sends the requests queued on the Wayland connection to the compositor.
 // Only writes: it neither reads nor dispatches anything, so no input event is
 // taken off the connection here, let alone handled.
@@ -29,18 +52,13 @@ void flushWaylandConnection()
     if (!native)
         return;
     auto* display = static_cast<wl_display*>(native->nativeResourceForIntegration(QByteArrayLiteral("wl_display")));
-    if (!display)
+    const Wayland* wayland = loadedWayland();
+    if (!display || !wayland)
         return;
-    // Qt's Wayland plugin has loaded the library; see LoadedLibrary.h.
-    const LoadedLibrary wayland("libwayland-client.so.0");
-    auto* const flush = wayland.function<decltype(wl_display_flush)>("wl_display_flush");
-    auto* const fdOf = wayland.function<decltype(wl_display_get_fd)>("wl_display_get_fd");
-    if (!flush || !fdOf)
-        return;
-    while (flush(display) < 0) {
+    while (wayland->display_flush(display) < 0) {
         if (errno != EAGAIN)
             return;  // the connection is gone; Qt reports that itself
-        pollfd out{fdOf(display), POLLOUT, 0};
+        pollfd out{wayland->display_get_fd(display), POLLOUT, 0};
         if (poll(&out, 1, kFlushWaitMs) <= 0)
             return;
     }

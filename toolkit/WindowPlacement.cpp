@@ -99,8 +99,10 @@ std::vector<uint32_t> readCardinals(const Xcb& xcb, xcb_connection_t* connection
 QMargins frameExtentsBeforeMapping(QWidget* window)
 {
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->connection())
+        return {};
     const Xcb* xcbLoaded = loadedXcb();
-    if (!x11 || !x11->connection() || !xcbLoaded)
+    if (!xcbLoaded)
         return {};
     const Xcb& xcb = *xcbLoaded;
     xcb_connection_t* connection = x11->connection();
