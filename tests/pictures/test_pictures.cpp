@@ -12,6 +12,7 @@
 #include <gif_lib.h>
 
 #include <array>
+#include <cctype>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -487,6 +488,92 @@ void PrintTo(const JpegCase &c, std::ostream *os) { *os << c.name; }
 INSTANTIATE_TEST_SUITE_P(Embedded, JpegPicture,
                          testing::Values(JpegCase{"imgGlumpkin", 155, 155}, JpegCase{"picIcon", 150, 119}),
                          [](const testing::TestParamInfo<JpegCase> &info) { return std::string(info.param.name); });
+
+// ------------------------------------------------------- the pail's mouth
+
+// The screaming pail (card 1, and the about box with goggles) has an oval
+// mouth ringed in dark, its teeth and tongue inside the ring. Flooding the
+// area round the mouth from its edge through everything that is not dark
+// must never reach a tooth or the tongue: a bar of teeth wider than the
+// mouth, or a tongue hanging below it, would be reached through the body.
+struct MouthCase {
+    const char *file;
+    QRect area; // round the mouth, in the file's own pixels
+};
+
+void PrintTo(const MouthCase &c, std::ostream *os) { *os << c.file; }
+
+class PailMouth : public testing::TestWithParam<MouthCase> {};
+
+TEST_P(PailMouth, TeethAndTongueInsideTheMouth)
+{
+    const MouthCase &c = GetParam();
+    QImage img;
+    ASSERT_TRUE(img.loadFromData(resource(QStringLiteral(":/pictures/%1").arg(QLatin1String(c.file)))));
+    img = img.convertToFormat(QImage::Format_RGB32);
+    ASSERT_TRUE(img.rect().contains(c.area));
+    enum Kind { Other, Dark, Tooth, Tongue };
+    auto kind = [&](int x, int y) {
+        const QRgb p = img.pixel(x, y);
+        const int r = qRed(p), g = qGreen(p), b = qBlue(p);
+        if (qGray(p) < 90)
+            return Dark;
+        if (r > 215 && g > 215 && b > 200)
+            return Tooth;
+        if (r > 180 && b > g + 8 && b > 80) // pink, where the body's reds all have less blue than green
+            return Tongue;
+        return Other;
+    };
+    const QRect a = c.area;
+    std::vector<char> reached(size_t(a.width()) * size_t(a.height()), 0);
+    std::vector<QPoint> todo;
+    for (int x = a.left(); x <= a.right(); ++x)
+        todo.insert(todo.end(), {QPoint(x, a.top()), QPoint(x, a.bottom())});
+    for (int y = a.top(); y <= a.bottom(); ++y)
+        todo.insert(todo.end(), {QPoint(a.left(), y), QPoint(a.right(), y)});
+    int teeth = 0, tongue = 0, leaked = 0;
+    std::string map;
+    while (!todo.empty()) {
+        const QPoint q = todo.back();
+        todo.pop_back();
+        if (!a.contains(q))
+            continue;
+        char &seen = reached[size_t(q.y() - a.top()) * size_t(a.width()) + size_t(q.x() - a.left())];
+        if (seen || kind(q.x(), q.y()) == Dark)
+            continue;
+        seen = 1;
+        todo.insert(todo.end(), {q + QPoint(1, 0), q - QPoint(1, 0), q + QPoint(0, 1), q - QPoint(0, 1)});
+    }
+    for (int y = a.top(); y <= a.bottom(); ++y) {
+        for (int x = a.left(); x <= a.right(); ++x) {
+            const Kind k = kind(x, y);
+            const bool out = reached[size_t(y - a.top()) * size_t(a.width()) + size_t(x - a.left())];
+            teeth += k == Tooth;
+            tongue += k == Tongue;
+            leaked += out && (k == Tooth || k == Tongue);
+            map += out && (k == Tooth || k == Tongue) ? '!' : " #tp"[k];
+        }
+        map += '\n';
+    }
+    // Teeth and tongue must be there to be inside anything: at least a
+    // row of teeth across the mouth, and a tongue of a few rows.
+    EXPECT_GE(teeth, a.width() / 3);
+    EXPECT_GE(tongue, a.width());
+    EXPECT_EQ(leaked, 0) << "teeth or tongue outside the mouth (!):\n" << map;
+}
+
+INSTANTIATE_TEST_SUITE_P(Embedded, PailMouth,
+                         testing::Values(MouthCase{"imgCard01.gif", QRect(33, 80, 30, 34)},
+                                         MouthCase{"imgCard01@2x.png", QRect(66, 160, 60, 68)},
+                                         MouthCase{"picIcon.jpg", QRect(29, 56, 36, 35)},
+                                         MouthCase{"picIcon@2x.png", QRect(58, 112, 72, 70)}),
+                         [](const testing::TestParamInfo<MouthCase> &info) {
+                             std::string name = info.param.file;
+                             for (char &ch : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(ch)))
+                                     ch = '_';
+                             return name;
+                         });
 
 // ------------------------------------------------------------------- icon
 

@@ -236,25 +236,24 @@ void pailCreature(QPainter &p, const QRectF &box, const CreatureLook &look)
         p.drawLine(eyeR_ + QPointF(eyeR * 0.9, -eyeR * 1.2), eyeR_ + QPointF(-eyeR * 0.5, -eyeR * 1.6));
     }
 
-    // A screaming mouth.
+    // A screaming mouth: teeth along its top and a tongue at its bottom,
+    // kept inside the oval, then the oval's dark ring drawn over their edges.
+    // The clip is a path at every scale: QPainter (Qt 6.4) ignores a clip
+    // region set after clipping was switched off, as it is after the body.
     const QRectF mouth(box.center().x() - w * 0.17, box.top() + h * 0.56, w * 0.34, h * 0.27);
-    p.setPen(pen(QColor(40, 8, 4), lw * 1.2));
+    p.setPen(Qt::NoPen);
     p.setBrush(QColor(70, 10, 10));
     p.drawEllipse(mouth);
-    if (drawingScale() == 1) {
-        p.setClipRegion(QRegion(mouth.toAlignedRect(), QRegion::Ellipse));
-    } else {
-        // A region is whole design pixels; a path keeps the finer picture's
-        // teeth and tongue on the mouth's curve.
-        QPainterPath inside;
-        inside.addEllipse(QRectF(mouth.toAlignedRect()));
-        p.setClipPath(inside);
-    }
-    p.setPen(Qt::NoPen);
+    QPainterPath inside;
+    inside.addEllipse(mouth);
+    p.setClipPath(inside);
     p.setBrush(QColor(236, 96, 110));
     p.drawEllipse(QRectF(mouth.left() + mouth.width() * 0.15, mouth.top() + mouth.height() * 0.62, mouth.width() * 0.7, mouth.height() * 0.6));
     p.setBrush(QColor(250, 250, 240));
-    p.drawRect(QRectF(mouth.left(), mouth.top(), mouth.width(), mouth.height() * 0.17));
+    p.drawRect(QRectF(mouth.left(), mouth.top(), mouth.width(), mouth.height() * 0.22));
     p.setClipping(false);
+    p.setPen(pen(QColor(40, 8, 4), lw * 1.2));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(mouth);
     p.restore();
 }
