@@ -626,6 +626,95 @@ TEST(ProgramIcon, ThreeImagesEachWithItsMask)
     }
 }
 
+// One image of an .ico read by hand: its palette's colour where the AND mask
+// is clear, see-through where it is set.
+struct IcoImage {
+    int bits = 0;
+    std::vector<QRgb> palette;
+    QImage image;
+};
+
+std::vector<IcoImage> decodeIco(const QByteArray &b)
+{
+    auto u8 = [&](qsizetype i) { return int(uchar(b[i])); };
+    auto le16 = [&](qsizetype i) { return int(qFromLittleEndian<quint16>(b.constData() + i)); };
+    auto le32 = [&](qsizetype i) { return qint64(qFromLittleEndian<quint32>(b.constData() + i)); };
+    std::vector<IcoImage> images;
+    for (int n = 0; n < le16(4); ++n) {
+        const qint64 offset = le32(6 + 16 * n + 12);
+        IcoImage im;
+        const int size = int(le32(offset + 4));
+        im.bits = le16(offset + 14);
+        const int colours = int(le32(offset + 32));
+        for (int i = 0; i < colours; ++i) {
+            const qint64 at = offset + 40 + 4 * i;
+            im.palette.push_back(qRgb(u8(at + 2), u8(at + 1), u8(at)));
+        }
+        const qint64 colourStride = ((size * im.bits + 31) / 32) * 4, maskStride = ((size + 31) / 32) * 4;
+        const qint64 rows = offset + 40 + 4 * colours, mask = rows + colourStride * size;
+        im.image = QImage(size, size, QImage::Format_ARGB32);
+        for (int y = 0; y < size; ++y) {
+            const int stored = size - 1 - y; // rows are kept bottom-up
+            for (int x = 0; x < size; ++x) {
+                const int byte = u8(rows + stored * colourStride + x * im.bits / 8);
+                const int index = im.bits == 1 ? (byte >> (7 - x % 8)) & 1 : (x % 2 ? byte & 15 : byte >> 4);
+                const bool masked = (u8(mask + stored * maskStride + x / 8) >> (7 - x % 8)) & 1;
+                im.image.setPixel(x, y, masked ? qRgba(0, 0, 0, 0) : im.palette.at(size_t(index)));
+            }
+        }
+        images.push_back(im);
+    }
+    return images;
+}
+
+// The window icon at 16 and 32 pixels comes from the .ico: its images must be
+// the installed icon's drawings of the same size, brought down to the .ico's
+// palettes and masks, so each size looks the same wherever it is shown.
+// Where the drawing is less than half there, the image is see-through; where
+// it is there, the image has the palette's nearest colour. Black and white
+// cannot show the soft shadow: there a half see-through pixel may be left out
+// (a stipple), and only dark and light must stay apart.
+TEST(ProgramIcon, ResourceImagesAreTheInstalledDrawings)
+{
+    const std::vector<IcoImage> images = decodeIco(resource(QStringLiteral(":/icon/zoodlewump.ico")));
+    ASSERT_EQ(images.size(), 3u);
+    for (const IcoImage &im : images) {
+        const int size = im.image.width();
+        SCOPED_TRACE(testing::Message() << size << " pixels, " << im.palette.size() << " colours");
+        QImage drawing(QStringLiteral(INSTALLED_ICON_DIR "/zoodlewump-%1.png").arg(size));
+        ASSERT_EQ(drawing.size(), im.image.size());
+        drawing = drawing.convertToFormat(QImage::Format_ARGB32);
+        auto distance = [](QRgb p, QRgb q) {
+            const int dr = qRed(p) - qRed(q), dg = qGreen(p) - qGreen(q), db = qBlue(p) - qBlue(q);
+            return dr * dr + dg * dg + db * db;
+        };
+        int wrong = 0;
+        std::string map;
+        for (int y = 0; y < size; ++y) {
+            for (int x = 0; x < size; ++x) {
+                const QRgb want = drawing.pixel(x, y), got = im.image.pixel(x, y);
+                const bool there = qAlpha(want) >= 128, shown = qAlpha(got) == 255;
+                bool ok;
+                if (!there || !shown) {
+                    ok = there == shown || (im.bits == 1 && qAlpha(want) < 255);
+                } else if (im.bits == 1) {
+                    ok = got == qRgb(0, 0, 0) ? qGray(want) < 200 : qGray(want) > 100;
+                } else {
+                    int nearest = distance(want, im.palette[0]);
+                    for (QRgb c : im.palette)
+                        nearest = std::min(nearest, distance(want, c));
+                    ok = distance(want, got) <= nearest;
+                }
+                wrong += !ok;
+                map += ok ? (shown ? '#' : '.') : '!';
+            }
+            map += '\n';
+        }
+        // A few antialiased pixels may land on the other side of a threshold.
+        EXPECT_LE(wrong, size * size / 64) << "pixels unlike the drawing (!):\n" << map;
+    }
+}
+
 // The icon's two resource sizes again at twice their pixels.
 TEST(ProgramIcon, TwiceSizeImagesBesideTheResource)
 {

@@ -17,6 +17,12 @@ const std::vector<QRgb> Standard16{
     qRgb(0, 0, 255),     qRgb(255, 0, 255), qRgb(0, 255, 255), qRgb(255, 255, 255),
 };
 const std::vector<QRgb> BlackWhite{qRgb(0, 0, 0), qRgb(255, 255, 255)};
+// The entries of the sixteen that the drawing's greys and cyans, and the
+// blends along their edges, may take. Across all sixteen the nearest to a
+// blend of black and cyan can be navy, a blue the drawing never has.
+const std::vector<QRgb> IconTones{
+    qRgb(0, 0, 0), qRgb(0, 128, 128), qRgb(128, 128, 128), qRgb(192, 192, 192), qRgb(0, 255, 255), qRgb(255, 255, 255),
+};
 
 QString points(const QPolygonF &poly, QPointF offset = {})
 {
@@ -73,38 +79,26 @@ QImage drawIcon16()
 
 } // namespace
 
-QImage drawIcon(int size, IconStyle style)
+QImage drawIcon(int size)
 {
-    if (size == 16 && style == IconStyle::FullColour)
+    if (size == 16)
         return drawIcon16();
     QImage img(size, size, QImage::Format_ARGB32);
     img.fill(Qt::transparent);
-    const bool smooth = style == IconStyle::FullColour;
     const qreal k = size / 32.0;
     {
         QPainter p(&img);
-        p.setRenderHint(QPainter::Antialiasing, smooth);
+        p.setRenderHint(QPainter::Antialiasing);
         p.scale(k, k);
         p.setPen(Qt::NoPen);
-        if (style == IconStyle::TwoColours) {
-            // One colour for the shadow would swallow the outline: stipple it.
-            QBrush stipple(Qt::black, Qt::Dense4Pattern);
-            stipple.setTransform(QTransform::fromScale(1 / k, 1 / k));
-            p.setBrush(stipple);
-        } else {
-            p.setBrush(smooth ? QColor(90, 90, 96, 170) : QColor(128, 128, 128));
-        }
+        p.setBrush(QColor(90, 90, 96, 170));
         p.drawPolygon(Window.translated(ShadowOffset));
         p.setBrush(Qt::white);
         p.drawPolygon(Window);
-        p.setBrush(style == IconStyle::TwoColours ? QColor(Qt::black)
-                   : smooth                      ? QColor(0, 220, 240)
-                                                 : QColor(0, 255, 255));
+        p.setBrush(QColor(0, 220, 240));
         p.drawPolygon(TitleBar);
-        QPen outline(Qt::black, smooth ? 1.4 : 0);
+        QPen outline(Qt::black, 1.4);
         outline.setJoinStyle(Qt::MiterJoin);
-        if (!smooth)
-            outline.setCosmetic(true);
         p.setPen(outline);
         p.setBrush(Qt::NoBrush);
         p.drawPolygon(Window);
@@ -131,11 +125,42 @@ QByteArray iconSvg()
     return svg.toUtf8();
 }
 
+namespace {
+
+// Brings a drawing down to an .ico palette. A pixel less than half there is
+// masked; any other takes the nearest of the drawing's tones in the palette. Black and white would
+// turn the soft shadow into solid black that swallows the outline, so there a
+// half see-through tone becomes black on every other pixel and see-through
+// between, and every tone short of near-white is black, the title bar too.
+IcoImage reduced(const QImage &drawing, const std::vector<QRgb> &palette)
+{
+    const QImage from = drawing.convertToFormat(QImage::Format_ARGB32);
+    const bool twoColours = palette.size() == 2;
+    QImage to(from.size(), QImage::Format_ARGB32);
+    for (int y = 0; y < from.height(); ++y)
+        for (int x = 0; x < from.width(); ++x) {
+            const QRgb c = from.pixel(x, y);
+            QRgb out = qRgba(0, 0, 0, 0);
+            if (qAlpha(c) < 128)
+                ; // masked
+            else if (!twoColours)
+                out = IconTones[size_t(nearestEntry(IconTones, c))];
+            else if (qGray(c) >= 192)
+                out = qRgb(255, 255, 255);
+            else if (qAlpha(c) == 255 || qGray(c) < 48 || (x + y) % 2 == 0)
+                out = qRgb(0, 0, 0);
+            to.setPixel(x, y, out);
+        }
+    return IcoImage{to, twoColours ? 1 : 4, palette};
+}
+
+} // namespace
+
 std::vector<IcoImage> iconResourceImages()
 {
     return {
-        IcoImage{drawIcon(32, IconStyle::TwoColours), 1, BlackWhite},
-        IcoImage{drawIcon(32, IconStyle::SixteenColours), 4, Standard16},
-        IcoImage{drawIcon(16, IconStyle::SixteenColours), 4, Standard16},
+        reduced(drawIcon(32), BlackWhite),
+        reduced(drawIcon(32), Standard16),
+        reduced(drawIcon(16), Standard16),
     };
 }

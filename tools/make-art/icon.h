@@ -6,14 +6,11 @@
 #include <QImage>
 #include <vector>
 
-enum class IconStyle {
-    FullColour, // antialiased, soft alpha: the PNG sizes
-    SixteenColours, // crisp, only the standard 16 colours
-    TwoColours, // black and white, the shadow as a checkerboard
-};
-
 // The program's icon: a little white window seen at an angle, cyan title
-// bar, black outline, grey shadow to the lower right.
-QImage drawIcon(int size, IconStyle style);
+// bar, black outline, grey shadow to the lower right. Antialiased with soft
+// alpha, except at 16 pixels, which is drawn on its own pixel grid.
+QImage drawIcon(int size);
 QByteArray iconSvg();
+// The .ico's images: the 32 and 16 pixel drawings brought down to its
+// palettes and masks.
 std::vector<IcoImage> iconResourceImages();

@@ -144,10 +144,10 @@ int main(int argc, char **argv)
 
     writeIco(assets + "/icon/zoodlewump.ico", iconResourceImages());
     for (int size : {16, 32, 48, 64, 128, 256})
-        writePng(assets + QStringLiteral("/icon/zoodlewump-%1.png").arg(size), drawIcon(size, IconStyle::FullColour));
+        writePng(assets + QStringLiteral("/icon/zoodlewump-%1.png").arg(size), drawIcon(size));
     // The resource icon's two sizes at twice their pixels.
     for (int size : {16, 32})
-        writePng(assets + QStringLiteral("/icon/zoodlewump-%1@2x.png").arg(size), drawIcon(2 * size, IconStyle::FullColour));
+        writePng(assets + QStringLiteral("/icon/zoodlewump-%1@2x.png").arg(size), drawIcon(2 * size));
     writeText(assets + "/icon/zoodlewump.svg", iconSvg());
 
     if (argc > 2) {
