@@ -329,58 +329,63 @@ namespace {
 // An old woman seen from behind, her head turned to look back over her right
 // shoulder at the camera: silver hair in a bun, the face in three-quarter
 // view behind glasses, a knitted cardigan. Drawn in greys; the photograph's
-// grain is added afterwards.
+// grain is added afterwards. At the card's own size her face is some twenty
+// pixels high, so the glance is told in broad strokes: a dark room for the
+// profile to stand out against, skin a step darker than her silver hair, and
+// one eye in glasses with its pupil hard in the corner, rolled back at us.
 void grannyLookingBack(QPainter &p)
 {
-    // A dim room, lit from a window at the upper right.
+    // A dim room; a little light from a window at the upper right.
     QLinearGradient wall(QPointF(6, 26), QPointF(90, 106));
-    wall.setColorAt(0, QColor(96, 96, 96));
-    wall.setColorAt(1, QColor(24, 24, 24));
+    wall.setColorAt(0, QColor(70, 70, 70));
+    wall.setColorAt(1, QColor(18, 18, 18));
     p.fillRect(QRectF(6, 26, 84, 80), wall);
-    QRadialGradient window(QPointF(88, 28), 34);
-    window.setColorAt(0, QColor(235, 235, 235));
-    window.setColorAt(1, QColor(235, 235, 235, 0));
+    QRadialGradient window(QPointF(90, 26), 22);
+    window.setColorAt(0, QColor(150, 150, 150));
+    window.setColorAt(1, QColor(150, 150, 150, 0));
     p.fillRect(QRectF(6, 26, 84, 80), window);
 
     // The face in three-quarter view, looking back at us from the right;
     // drawn a size up so that it fills the print above the shoulder.
     p.save();
     p.translate(58, 68);
-    p.scale(1.2, 1.2);
+    p.scale(1.3, 1.3);
     p.translate(-58, -68);
     const QPointF f(56, 58);
     QPainterPath face;
     face.moveTo(f + QPointF(-8, -14));
-    face.cubicTo(f + QPointF(4, -17), f + QPointF(13, -10), f + QPointF(13, -2));
-    face.quadTo(f + QPointF(16, 2), f + QPointF(13, 5)); // the nose
+    face.cubicTo(f + QPointF(4, -17), f + QPointF(13, -10), f + QPointF(13, -4));
+    face.quadTo(f + QPointF(18, 1), f + QPointF(13, 4)); // the nose
     face.cubicTo(f + QPointF(13, 10), f + QPointF(10, 16), f + QPointF(3, 17));
     face.cubicTo(f + QPointF(-4, 18), f + QPointF(-9, 12), f + QPointF(-10, 4));
     face.closeSubpath();
-    QRadialGradient skin(f + QPointF(6, -6), 22);
-    skin.setColorAt(0, QColor(206, 206, 206));
-    skin.setColorAt(1, QColor(104, 104, 104));
-    p.setPen(pen(QColor(40, 40, 40), 1));
+    QRadialGradient skin(f + QPointF(8, -4), 20);
+    skin.setColorAt(0, QColor(184, 184, 184));
+    skin.setColorAt(1, QColor(112, 112, 112));
+    p.setPen(pen(QColor(16, 16, 16), 1.1));
     p.setBrush(skin);
     p.drawPath(face);
-    // Lines of age at the eye, the cheek and the mouth.
-    p.setPen(pen(QColor(90, 90, 90), 0.7));
-    p.drawArc(QRectF(f.x() - 2, f.y() + 3, 10, 8), 200 * 16, 110 * 16);
-    p.drawLine(f + QPointF(11, -3), f + QPointF(13, -1));
-    p.drawLine(f + QPointF(10, 0), f + QPointF(13, 1));
+    // Lines of age at the cheek and the mouth.
+    p.setPen(pen(QColor(70, 70, 70), 0.7));
+    p.drawArc(QRectF(f.x() - 1, f.y() + 3, 10, 8), 200 * 16, 100 * 16);
     p.drawArc(QRectF(f.x() + 1, f.y() + 9, 10, 5), 200 * 16, 120 * 16);
-    // A narrowed, suspicious eye behind round glasses.
+    // The eye: its white, and the pupil rolled back into the corner towards
+    // us; a brow pulled down over it.
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(20, 20, 20));
-    p.drawEllipse(f + QPointF(6, -3), 1.8, 1.3);
-    p.setPen(pen(QColor(60, 60, 60), 1.1));
-    p.drawLine(f + QPointF(2, -7), f + QPointF(10, -6)); // brow
-    p.setPen(pen(QColor(15, 15, 15), 1.2));
-    p.setBrush(QColor(255, 255, 255, 40));
-    p.drawEllipse(f + QPointF(6, -3), 4.5, 4);
-    p.drawLine(f + QPointF(1.5, -3), f + QPointF(-7, -4)); // the arm, back to the ear
-    // Pursed lips.
-    p.setPen(pen(QColor(50, 50, 50), 1.1));
-    p.drawLine(f + QPointF(6, 9), f + QPointF(10, 8.5));
+    p.setBrush(QColor(250, 250, 250));
+    p.drawEllipse(f + QPointF(6, -3), 3.2, 2.2);
+    p.setBrush(QColor(8, 8, 8));
+    p.drawEllipse(f + QPointF(4, -3), 1.7, 1.9);
+    p.setPen(pen(QColor(20, 20, 20), 1.5));
+    p.drawLine(f + QPointF(1, -8), f + QPointF(11, -6)); // brow
+    // Round glasses, the arm running back to the ear.
+    p.setPen(pen(QColor(10, 10, 10), 1.1));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(f + QPointF(6, -3), 5, 4.5);
+    p.drawLine(f + QPointF(1, -3.5), f + QPointF(-7, -4));
+    // Lips pressed thin, turned down.
+    p.setPen(pen(QColor(30, 30, 30), 1.1));
+    p.drawLine(f + QPointF(6, 9.5), f + QPointF(11, 8.5));
 
     // Silver hair: the back of her head, waved, with a bun on top.
     QPainterPath hair;
@@ -391,23 +396,23 @@ void grannyLookingBack(QPainter &p)
     hair.cubicTo(f + QPointF(0, -9), f + QPointF(5, -11), f + QPointF(9, -12));
     hair.closeSubpath();
     QRadialGradient silver(f + QPointF(-4, -14), 22);
-    silver.setColorAt(0, QColor(250, 250, 250));
-    silver.setColorAt(1, QColor(150, 150, 150));
-    p.setPen(pen(QColor(60, 60, 60), 1));
+    silver.setColorAt(0, QColor(255, 255, 255));
+    silver.setColorAt(1, QColor(196, 196, 196));
+    p.setPen(pen(QColor(30, 30, 30), 1));
     p.setBrush(silver);
     p.drawPath(hair);
-    p.drawEllipse(f + QPointF(-12, -19), 8, 6.5); // the bun
-    p.setPen(pen(QColor(120, 120, 120), 0.8));
+    p.drawEllipse(f + QPointF(-15, -16), 7, 5.5); // the bun
+    p.setPen(pen(QColor(140, 140, 140), 0.8));
     p.setBrush(Qt::NoBrush);
     for (int i = 0; i < 4; ++i)
         p.drawArc(QRectF(f.x() - 20 + i * 3, f.y() - 14 + i * 5, 14, 8), 150 * 16, 120 * 16);
-    p.drawArc(QRectF(f.x() - 17, f.y() - 23, 10, 8), 30 * 16, 180 * 16);
+    p.drawArc(QRectF(f.x() - 20, f.y() - 20, 9, 7), 30 * 16, 180 * 16);
     // An ear peeking out of the hair, with a pearl.
-    p.setPen(pen(QColor(60, 60, 60), 0.8));
-    p.setBrush(QColor(176, 176, 176));
+    p.setPen(pen(QColor(40, 40, 40), 0.8));
+    p.setBrush(QColor(150, 150, 150));
     p.drawEllipse(f + QPointF(-7, 2), 2.5, 4);
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(250, 250, 250));
+    p.setBrush(QColor(255, 255, 255));
     p.drawEllipse(f + QPointF(-7, 7), 1.4, 1.4);
     p.restore();
 
@@ -415,34 +420,34 @@ void grannyLookingBack(QPainter &p)
     // chin: the head only just looks back over it.
     QPainterPath back;
     back.moveTo(6, 106);
-    back.lineTo(6, 88);
-    back.cubicTo(QPointF(14, 84), QPointF(26, 80), QPointF(38, 78));
-    back.cubicTo(QPointF(48, 76), QPointF(56, 71), QPointF(66, 69));
-    back.cubicTo(QPointF(78, 67), QPointF(88, 72), QPointF(90, 80));
+    back.lineTo(6, 90);
+    back.cubicTo(QPointF(14, 86), QPointF(26, 82), QPointF(38, 80));
+    back.cubicTo(QPointF(48, 78), QPointF(54, 70), QPointF(66, 67));
+    back.cubicTo(QPointF(78, 64), QPointF(88, 70), QPointF(90, 78));
     back.lineTo(90, 106);
     back.closeSubpath();
     QLinearGradient wool(QPointF(20, 70), QPointF(80, 106));
-    wool.setColorAt(0, QColor(96, 96, 96));
-    wool.setColorAt(0.5, QColor(64, 64, 64));
-    wool.setColorAt(1, QColor(30, 30, 30));
-    p.setPen(pen(QColor(12, 12, 12), 1));
+    wool.setColorAt(0, QColor(80, 80, 80));
+    wool.setColorAt(0.5, QColor(52, 52, 52));
+    wool.setColorAt(1, QColor(26, 26, 26));
+    p.setPen(pen(QColor(8, 8, 8), 1));
     p.setBrush(wool);
     p.drawPath(back);
     // The knit's ribs, bending round her back.
     p.save();
     p.setClipPath(back);
-    p.setPen(pen(QColor(30, 30, 30), 0.9));
+    p.setPen(pen(QColor(24, 24, 24), 0.9));
     for (int i = 0; i < 11; ++i) {
         const qreal x = 4 + i * 8;
-        p.drawLine(QPointF(x + 4, 68), QPointF(x - 4, 106));
+        p.drawLine(QPointF(x + 4, 66), QPointF(x - 4, 106));
     }
     // Light from the window along the shoulder's top.
-    p.setPen(pen(QColor(200, 200, 200, 150), 1.2));
+    p.setPen(pen(QColor(210, 210, 210, 170), 1.3));
     p.setBrush(Qt::NoBrush);
     QPainterPath rim;
-    rim.moveTo(52, 73.5);
-    rim.cubicTo(QPointF(58, 70.5), QPointF(64, 69.5), QPointF(68, 69.5));
-    rim.cubicTo(QPointF(78, 68.5), QPointF(86, 73.5), QPointF(88, 79));
+    rim.moveTo(50, 74);
+    rim.cubicTo(QPointF(56, 69.5), QPointF(62, 68), QPointF(66, 67.6));
+    rim.cubicTo(QPointF(78, 65), QPointF(86, 70.5), QPointF(88, 77));
     p.drawPath(rim);
     p.restore();
 }
