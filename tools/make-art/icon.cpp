@@ -128,28 +128,28 @@ QByteArray iconSvg()
 namespace {
 
 // Brings a drawing down to an .ico palette. A pixel less than half there is
-// masked; any other takes the nearest of the drawing's tones in the palette. Black and white would
-// turn the soft shadow into solid black that swallows the outline, so there a
-// half see-through tone becomes black on every other pixel and see-through
-// between, and every tone short of near-white is black, the title bar too.
+// masked; any other takes the nearest of the drawing's tones in the palette.
+// Black and white would turn the soft shadow into solid black that swallows
+// the outline, so there a half see-through tone becomes black on every other
+// pixel and see-through between, and every tone short of near-white is
+// black, the title bar too.
 IcoImage reduced(const QImage &drawing, const std::vector<QRgb> &palette)
 {
     const QImage from = drawing.convertToFormat(QImage::Format_ARGB32);
     const bool twoColours = palette.size() == 2;
     QImage to(from.size(), QImage::Format_ARGB32);
+    to.fill(Qt::transparent);
     for (int y = 0; y < from.height(); ++y)
         for (int x = 0; x < from.width(); ++x) {
             const QRgb c = from.pixel(x, y);
-            QRgb out = qRgba(0, 0, 0, 0);
             if (qAlpha(c) < 128)
-                ; // masked
-            else if (!twoColours)
-                out = IconTones[size_t(nearestEntry(IconTones, c))];
+                continue;
+            if (!twoColours)
+                to.setPixel(x, y, IconTones[size_t(nearestEntry(IconTones, c))]);
             else if (qGray(c) >= 192)
-                out = qRgb(255, 255, 255);
+                to.setPixel(x, y, qRgb(255, 255, 255));
             else if (qAlpha(c) == 255 || qGray(c) < 48 || (x + y) % 2 == 0)
-                out = qRgb(0, 0, 0);
-            to.setPixel(x, y, out);
+                to.setPixel(x, y, qRgb(0, 0, 0));
         }
     return IcoImage{to, twoColours ? 1 : 4, palette};
 }
