@@ -25,6 +25,11 @@ else
 fi
 
 cd "$out/zoodlewump"
+# A compiler cache (CMAKE_CXX_COMPILER_LAUNCHER=ccache) is welcome, but not its
+# base folder: ccache would then hand the compiler relative source paths,
+# which end up in the debug information, so a cached build would differ from
+# an uncached one.
+unset CCACHE_BASEDIR
 if ! dpkg-buildpackage -us -uc -j2 "$@" >"$out/build.log" 2>&1; then
     tail -n 60 "$out/build.log" >&2
     echo "FAIL: dpkg-buildpackage $* failed; the whole output is in $out/build.log" >&2

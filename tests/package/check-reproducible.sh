@@ -11,7 +11,7 @@ here=$(dirname "$0")
 # cannot hide a difference.
 env -u CMAKE_CXX_COMPILER_LAUNCHER -u CMAKE_C_COMPILER_LAUNCHER \
     DEB_BUILD_OPTIONS="nocheck ${DEB_BUILD_OPTIONS:-}" \
-    "$here/build-package.sh" "$second" -b -P nocheck >/dev/null
+    "$here/build-package.sh" "$second" -b --build-profiles=nocheck >/dev/null
 
 status=0
 count=0
