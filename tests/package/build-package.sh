@@ -18,7 +18,7 @@ out=$(cd "$out" && pwd)
 
 if git -C "$source_dir" rev-parse --git-dir >/dev/null 2>&1; then
     (cd "$source_dir" && git ls-files -z --cached --others --exclude-standard \
-        | xargs -0 -I{} sh -c '[ -e "$1" ] && cp --parents -P "$1" "$2" || true' sh {} "$out/zoodlewump")
+        | xargs -0 -I{} sh -c '[ -e "$1" ] && cp --parents -P -p "$1" "$2" || true' sh {} "$out/zoodlewump")
 else
     (cd "$source_dir" && tar --exclude='./build*' --exclude='./obj-*' --exclude=./debian/.debhelper -cf - .) \
         | tar -C "$out/zoodlewump" -xf -
