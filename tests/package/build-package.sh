@@ -2,7 +2,8 @@
 # Builds the source and binary packages with dpkg-buildpackage alone, from a
 # clean copy of the source: the files git tracks plus the new ones it does not
 # ignore, so work not yet committed is built too and no build folder comes
-# along.
+# along. The copies are new files, as in a fresh clone, so that dpkg-deb gives
+# every one the changelog's time.
 #   build-package.sh OUT_DIR [DPKG_BUILDPACKAGE_OPTIONS...]
 # The copy goes to OUT_DIR/zoodlewump; the .dsc, .tar.xz, .deb, .buildinfo and
 # .changes files land in OUT_DIR, and dpkg-buildpackage's output in
@@ -18,7 +19,7 @@ out=$(cd "$out" && pwd)
 
 if git -C "$source_dir" rev-parse --git-dir >/dev/null 2>&1; then
     (cd "$source_dir" && git ls-files -z --cached --others --exclude-standard \
-        | xargs -0 -I{} sh -c '[ -e "$1" ] && cp --parents -P -p "$1" "$2" || true' sh {} "$out/zoodlewump")
+        | xargs -0 -I{} sh -c '[ -e "$1" ] && cp --parents -P "$1" "$2" || true' sh {} "$out/zoodlewump")
 else
     (cd "$source_dir" && tar --exclude='./build*' --exclude='./obj-*' --exclude=./debian/.debhelper -cf - .) \
         | tar -C "$out/zoodlewump" -xf -
