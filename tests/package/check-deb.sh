@@ -26,9 +26,9 @@ expected=(
     usr/share/man/man6/zoodlewump.6.gz
     usr/share/doc/zoodlewump/copyright
     usr/share/doc/zoodlewump/changelog.gz
-    usr/share/applications/$app_id.desktop
-    usr/share/metainfo/$app_id.metainfo.xml
-    usr/share/icons/hicolor/scalable/apps/$app_id.svg
+    "usr/share/applications/$app_id.desktop"
+    "usr/share/metainfo/$app_id.metainfo.xml"
+    "usr/share/icons/hicolor/scalable/apps/$app_id.svg"
 )
 for file in "${expected[@]}"; do
     [[ -f $root/$file ]] || fail "the package holds no $file"
