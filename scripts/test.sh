@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the game and its tests, and runs every test.
+# Installs what is missing (all of debian/control's Build-Depends), builds the
+# game and its tests, and runs every test, the Debian package's included.
 # The tests that need a display start their own X server or Wayland compositor.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -23,6 +24,6 @@ build build-sanitize -DZOODLEWUMP_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
 export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:abort_on_error=0:print_stacktrace=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
-# The package test is left out here: it builds and installs the .deb, and a
-# sanitized binary is not what the package ships; the first run covers it.
+# The package tests are left out here: they build the packages with
+# dpkg-buildpackage, whatever this build is, and the first run covers them.
 ctest --test-dir build-sanitize --output-on-failure -j 2 -LE '^package$'

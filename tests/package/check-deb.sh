@@ -1,24 +1,52 @@
 #!/usr/bin/env bash
-# Checks the .deb that scripts/package.sh left in BUILD_DIR the way Debian
-# would: lintian with no error or warning, the program built with every
-# hardening feature, no font inside the package or the program, and no window
-# system library linked in.
-#   check-deb.sh BUILD_DIR
+# Checks what build-package.sh left in OUT_DIR the way Debian would: lintian
+# on the source and the binary packages with no error or warning, the files
+# the desktop needs, the program built with every hardening feature, no font
+# inside the package or the program, and no window system library linked in.
+#   check-deb.sh OUT_DIR
 set -euo pipefail
 
-build_dir=$1
-deb=$(ls "$build_dir"/zoodlewump_*.deb)
+out=$1
+changes=$(ls "$out"/*.changes)
+deb=$(ls "$out"/zoodlewump_*.deb)
 status=0
 fail() { echo "FAIL: $*" >&2; status=1; }
 
 # Informational tags are listed for the log but do not fail.
-lintian --allow-root --display-info --fail-on error,warning "$deb" || fail "lintian found errors or warnings"
+lintian --allow-root --display-info --fail-on error,warning "$changes" || fail "lintian found errors or warnings"
 
 root=$(mktemp -d /tmp/zoodlewump-deb.XXXXXX)
 trap 'rm -rf "$root"' EXIT
 dpkg-deb -x "$deb" "$root"
 program=$root/usr/games/zoodlewump
 [[ -x $program ]] || { echo "FAIL: no usr/games/zoodlewump in $deb" >&2; exit 1; }
+
+app_id=net.gorvat.Zoodlewump
+expected=(
+    usr/share/man/man6/zoodlewump.6.gz
+    usr/share/doc/zoodlewump/copyright
+    usr/share/doc/zoodlewump/changelog.gz
+    "usr/share/applications/$app_id.desktop"
+    "usr/share/metainfo/$app_id.metainfo.xml"
+    "usr/share/icons/hicolor/scalable/apps/$app_id.svg"
+)
+for file in "${expected[@]}"; do
+    [[ -f $root/$file ]] || fail "the package holds no $file"
+done
+# Each hicolor size folder with the pixels its icon must have: the @2 folders
+# hold the icon drawn at twice the size, for screens at a scale of 2.
+for entry in 16x16:16 32x32:32 48x48:48 64x64:64 128x128:128 256x256:256 16x16@2:32 32x32@2:64; do
+    folder=${entry%%:*} pixels=${entry##*:}
+    icon=$root/usr/share/icons/hicolor/$folder/apps/$app_id.png
+    if [[ ! -f $icon ]]; then
+        fail "the package holds no icon in hicolor/$folder"
+    elif ! file "$icon" | grep -q "PNG image data, $pixels x $pixels,"; then
+        fail "the icon in hicolor/$folder is $(file -b "$icon")"
+    fi
+done
+grep -qx "Exec=/usr/games/zoodlewump" "$root/usr/share/applications/$app_id.desktop" \
+    || fail "the menu entry does not name /usr/games/zoodlewump in full"
+dpkg-deb -f "$deb" Depends | grep -qw fonts-liberation2 || fail "no dependency on fonts-liberation2"
 
 # Debian's libraries are found without help; a search path in the program
 # would only make the loader look in other folders first.
@@ -55,5 +83,5 @@ if LC_ALL=C grep -qaP '\x00\.\x00(t|o)\x00t\x00(f|c)' "$program"; then
     fail "the program has a font built in"
 fi
 
-[[ $status -eq 0 ]] && echo "OK: $(basename "$deb"), $(stat -c %s "$deb") bytes: lintian clean, hardened, no font"
+[[ $status -eq 0 ]] && echo "OK: $(basename "$changes"): lintian clean; $(basename "$deb"), $(stat -c %s "$deb") bytes: complete, hardened, no font"
 exit $status
