@@ -21,6 +21,7 @@ test_packages=(
     dpkg-dev file strace fontconfig
     lintian devscripts
     libclang-rt-14-dev
+    dbus-daemon
 )
 art_packages=(
     "${play_packages[@]}"

@@ -10,7 +10,17 @@
 # Everything below is bounded in time; a wait that runs out calls e2e_fail.
 #
 #   e2e_init GAME                 GAME is the binary to test (CTest passes it). Sets
-#                                 E2E_GAME, E2E_TMP (removed at exit), E2E_HERE.
+#                                 E2E_GAME, E2E_TMP (removed at exit), E2E_HERE, and
+#                                 starts the test's own session bus (e2e_session_bus).
+#   e2e_session_bus               a D-Bus session bus of the test's own, as every desktop
+#                                 session has: the daemon and configuration that
+#                                 dbus-run-session starts, stopped at exit. Exports
+#                                 DBUS_SESSION_BUS_ADDRESS; sets E2E_BUS_PID. e2e_init
+#                                 calls it; a second call does nothing. Without a bus,
+#                                 libdbus (asked by Qt's accessibility bridge) starts one
+#                                 through dbus-launch where dbus-x11 is installed: that
+#                                 daemon outlives the game, is traced along with it, and
+#                                 writes under HOME.
 #   e2e_start_xvfb [WxH]          private Xvfb on a free display in :60..:79 (default
 #                                 1024x768, depth 24), started by scripts/lib/xvfb.sh;
 #                                 exports DISPLAY; sets E2E_XVFB_PID.
@@ -32,10 +42,13 @@
 #                                 window id.
 #   e2e_screenshot FILE           PNG of the whole screen: `import` on X (the X root window),
 #                                 weston-screenshooter when WAYLAND_DISPLAY is set.
-#   e2e_wait_exit PID SECONDS     waits for a process this shell started and sets
-#                                 E2E_EXIT_STATUS to its exit status, or fails when it does
-#                                 not end in time. Call it directly, not in $(...): only
-#                                 the shell that started a process can read its status.
+#   e2e_wait_exit PID SECONDS     waits for process PID to end, or fails when it does not
+#                                 end in time. For a process this shell started it sets
+#                                 E2E_EXIT_STATUS to its exit status; for another (the game
+#                                 under a tracer, say) it waits until the process is gone
+#                                 or a zombie and sets E2E_EXIT_STATUS empty. Call it
+#                                 directly, not in $(...): only the shell that started a
+#                                 process can read its status.
 #   e2e_cpu_ticks PID             user+system CPU clock ticks used so far by PID.
 #   e2e_busy_ms PID MS            samples PID for MS milliseconds; prints the CPU time it
 #                                 used meanwhile, in ms (the busy pause shows as ~MS).
@@ -127,7 +140,30 @@ e2e_init()
     trap e2e_cleanup EXIT
     trap 'exit 130' INT TERM
     # The game must not find the caller's session.
-    unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM XAUTHORITY
+    unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM XAUTHORITY DBUS_SESSION_BUS_ADDRESS
+    e2e_session_bus
+}
+
+e2e_session_bus()
+{
+    [[ -n "${E2E_BUS_PID:-}" ]] && return 0
+    local address="$E2E_TMP/bus.address" i
+    e2e_need dbus-daemon
+    # Started before any display server, so that the services it activates
+    # (the accessibility bus) do not attach themselves to the test's display.
+    dbus-daemon --session --nofork --nopidfile --print-address=3 \
+        3>"$address" >"$E2E_TMP/bus.log" 2>&1 &
+    E2E_BUS_PID=$!
+    e2e_track "$E2E_BUS_PID"
+    # The address is written once the bus listens.
+    for ((i = 0; i < 100; i++)); do
+        [[ -s $address ]] && break
+        kill -0 "$E2E_BUS_PID" 2>/dev/null || { cat "$E2E_TMP/bus.log" >&2; e2e_fail "dbus-daemon exited"; }
+        sleep 0.1
+    done
+    [[ -s $address ]] || e2e_fail "the session bus gave no address in 10 s"
+    DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$address")
+    export DBUS_SESSION_BUS_ADDRESS
 }
 
 # Fails unless every named program is on PATH.
@@ -257,13 +293,30 @@ e2e_screenshot()
     [[ -s "$file" ]] || e2e_fail "empty screenshot $file"
 }
 
+# True while PID runs: a zombie has ended, though kill -0 still reaches it.
+e2e_running()
+{
+    local stat
+    { stat=$(<"/proc/$1/stat"); } 2>/dev/null || return 1
+    [[ ! ${stat##*) } =~ ^[ZX] ]]
+}
+
 e2e_wait_exit()
 {
-    local pid=$1 seconds=$2 i
+    local pid=$1 seconds=$2 i stat child=1
+    # Only a child of this shell can be waited for. One already gone was ours:
+    # bash reaps its children as they end.
+    if { stat=$(<"/proc/$pid/stat"); } 2>/dev/null; then
+        read -r -a stat <<<"${stat##*) }"
+        [[ ${stat[1]} == "$$" ]] || child=
+    fi
     for ((i = 0; i < seconds * 10; i++)); do
-        if ! kill -0 "$pid" 2>/dev/null; then
-            wait "$pid"
-            E2E_EXIT_STATUS=$?
+        if ! e2e_running "$pid"; then
+            E2E_EXIT_STATUS=
+            if [[ -n $child ]]; then
+                wait "$pid"
+                E2E_EXIT_STATUS=$?
+            fi
             return 0
         fi
         sleep 0.1
