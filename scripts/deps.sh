@@ -22,6 +22,7 @@ test_packages=(
     lintian devscripts
     libclang-rt-14-dev
     dbus-daemon
+    tigervnc-standalone-server iproute2 python3
 )
 art_packages=(
     "${play_packages[@]}"

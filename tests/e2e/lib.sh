@@ -25,6 +25,12 @@
 #                                 1024x768, depth 24), started by scripts/lib/xvfb.sh;
 #                                 exports DISPLAY; sets E2E_XVFB_PID.
 #   e2e_start_openbox             a window manager that draws frames, on that Xvfb.
+#   e2e_start_vnc                 instead of Xvfb: the X server `scripts/play.sh --vnc`
+#                                 serves (scripts/lib/vnc.sh: Xvnc on loopback, 1024x768),
+#                                 on a free display in :60..:79 and a free port in
+#                                 5910..5999; exports DISPLAY, sets E2E_VNC_PORT and
+#                                 E2E_XVFB_PID. From then on e2e_screenshot reads the
+#                                 screen as a VNC viewer does (vnc_look.py).
 #   e2e_start_weston [BACKEND [SHELL]]
 #                                 Weston with its own XDG_RUNTIME_DIR (mode 700), pixman
 #                                 renderer, screenshooter enabled (--debug), 1024x768.
@@ -36,12 +42,15 @@
 #                                 desktop shell pings clients and, when one answers late,
 #                                 takes the pointer for a busy cursor and eats clicks.
 #                                 Exports WAYLAND_DISPLAY and XDG_RUNTIME_DIR.
-#   e2e_start_game x11|wayland    starts the game on that platform; sets E2E_GAME_PID.
+#   e2e_start_game x11|vnc|wayland
+#                                 starts the game on that platform (vnc: on X, in the
+#                                 Xvnc of e2e_start_vnc); sets E2E_GAME_PID.
 #                                 Its output goes to $E2E_TMP/game.log.
 #   e2e_wait_x11_window           waits until the board window is mapped on X; prints its
 #                                 window id.
-#   e2e_screenshot FILE           PNG of the whole screen: `import` on X (the X root window),
-#                                 weston-screenshooter when WAYLAND_DISPLAY is set.
+#   e2e_screenshot FILE           picture of the whole screen: `import` on X (the X root
+#                                 window), weston-screenshooter when WAYLAND_DISPLAY is set,
+#                                 a VNC viewer's look (PPM) after e2e_start_vnc.
 #   e2e_wait_exit PID SECONDS     waits for process PID to end, or fails when it does not
 #                                 end in time. For a process this shell started it sets
 #                                 E2E_EXIT_STATUS to its exit status; for another (the game
@@ -188,6 +197,24 @@ e2e_start_xvfb()
     e2e_log "Xvfb on $DISPLAY (${size})"
 }
 
+e2e_start_vnc()
+{
+    local port
+    e2e_need Xvnc ss python3
+    # shellcheck source=../../scripts/lib/vnc.sh
+    source "$E2E_HERE/../../scripts/lib/vnc.sh"
+    # Clear of 5900, where a viewer of the player's own may be looking.
+    for ((port = 5910; port <= 5999; port++)); do
+        vnc_port_taken "$port" || break
+    done
+    vnc_start 60 79 "$port" "$E2E_TMP/xvnc.log" || e2e_fail "no VNC server started: $(tail -n 3 "$E2E_TMP/xvnc.log")"
+    e2e_track "$VNC_PID"
+    E2E_XVFB_PID=$VNC_PID
+    E2E_VNC_PORT=$port
+    export DISPLAY=$VNC_DISPLAY
+    e2e_log "Xvnc on $DISPLAY, VNC port $port"
+}
+
 # Openbox on the current Xvfb, a window manager that draws frames; waits until
 # it has claimed the screen (the EWMH check window on the root).
 e2e_start_openbox()
@@ -245,7 +272,7 @@ e2e_start_game()
 {
     local platform=$1
     case "$platform" in
-        x11)
+        x11 | vnc)
             [[ -n "${DISPLAY:-}" ]] || e2e_fail "no X display started"
             env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$E2E_GAME" >"$E2E_TMP/game.log" 2>&1 &
             ;;
@@ -272,7 +299,10 @@ e2e_wait_x11_window()
 e2e_screenshot()
 {
     local file=$1 i shot
-    if [[ -n "${WAYLAND_DISPLAY:-}" ]]; then
+    if [[ -n "${E2E_VNC_PORT:-}" ]]; then
+        python3 "$E2E_HERE/vnc_look.py" 127.0.0.1 "$E2E_VNC_PORT" "$file" >/dev/null \
+            || e2e_fail "no picture from the VNC server on port $E2E_VNC_PORT"
+    elif [[ -n "${WAYLAND_DISPLAY:-}" ]]; then
         # The screenshooter writes wayland-screenshot-<time>.png into its working directory.
         local dir="$E2E_TMP/shooter.$RANDOM$RANDOM"
         mkdir -p "$dir"
