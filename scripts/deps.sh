@@ -23,6 +23,7 @@ test_packages=(
     libclang-rt-14-dev
     dbus-daemon
     tigervnc-standalone-server iproute2 python3
+    clang-tidy
 )
 art_packages=(
     "${play_packages[@]}"
