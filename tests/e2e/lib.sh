@@ -58,6 +58,8 @@
 #                                 or a zombie and sets E2E_EXIT_STATUS empty. Call it
 #                                 directly, not in $(...): only the shell that started a
 #                                 process can read its status.
+#   e2e_running PID               true while PID runs (not a zombie).
+#   e2e_is_child PID              true when PID is a child of this shell (or already gone).
 #   e2e_cpu_ticks PID             user+system CPU clock ticks used so far by PID.
 #   e2e_busy_ms PID MS            samples PID for MS milliseconds; prints the CPU time it
 #                                 used meanwhile, in ms (the busy pause shows as ~MS).
@@ -331,15 +333,22 @@ e2e_running()
     [[ ! ${stat##*) } =~ ^[ZX] ]]
 }
 
+# True when PID is a child of this shell, whose exit status `wait` can read.
+# A process already gone counts as one: bash reaps its own children as they
+# end, while a process started by another (the game under strace) is asked
+# about while it runs.
+e2e_is_child()
+{
+    local stat
+    { stat=$(<"/proc/$1/stat"); } 2>/dev/null || return 0
+    read -r -a stat <<<"${stat##*) }"
+    [[ ${stat[1]} == "$$" ]]
+}
+
 e2e_wait_exit()
 {
-    local pid=$1 seconds=$2 i stat child=1
-    # Only a child of this shell can be waited for. One already gone was ours:
-    # bash reaps its children as they end.
-    if { stat=$(<"/proc/$pid/stat"); } 2>/dev/null; then
-        read -r -a stat <<<"${stat##*) }"
-        [[ ${stat[1]} == "$$" ]] || child=
-    fi
+    local pid=$1 seconds=$2 i child=
+    e2e_is_child "$pid" && child=1
     for ((i = 0; i < seconds * 10; i++)); do
         if ! e2e_running "$pid"; then
             E2E_EXIT_STATUS=

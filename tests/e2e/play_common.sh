@@ -136,7 +136,7 @@ play_board_key()
 play_exit_game()
 {
     local pid=$1 i status child=
-    [[ $(ps -o ppid= -p "$pid" 2>/dev/null) -eq $$ ]] && child=1
+    e2e_is_child "$pid" && child=1
     play_board_key alt+g
     e2e_wait_menu
     xdotool key x
