@@ -12,8 +12,32 @@ cmake --build build --target zoodlewump
 game=build/windows/zoodlewump
 vnc_port=5900
 if [[ "${1:-}" == "--vnc" ]]; then
-    echo "Serving the game on port ${vnc_port}: connect a VNC viewer to localhost:${vnc_port}. Game, Exit ends it."
-    exec env QT_QPA_PLATFORM="vnc:size=1024x768:port=${vnc_port}" "$game"
+    # The game on an X server of its own, which only this machine's VNC viewers
+    # reach (loopback); see scripts/lib/vnc.sh.
+    if ! command -v Xvnc >/dev/null; then
+        if [[ $(id -u) -eq 0 ]]; then
+            echo "Installing: tigervnc-standalone-server"
+            export DEBIAN_FRONTEND=noninteractive
+            apt-get update -q
+            apt-get install -y -q --no-install-recommends tigervnc-standalone-server
+        else
+            echo "Missing Debian packages. Run this, then try again:"
+            echo "sudo apt-get install tigervnc-standalone-server"
+            exit 1
+        fi
+    fi
+    source scripts/lib/vnc.sh
+    vnc_start 20 59 "$vnc_port" || exit 1
+    trap vnc_stop EXIT
+    echo "Serving the game on 127.0.0.1:${vnc_port} only: connect a VNC viewer to localhost:${vnc_port} (from another machine through an SSH tunnel, see README). Game, Exit ends it."
+    # A session bus of its own, as on a desktop, which ends with the game. The
+    # bus and what it starts are kept off the display: they would outlive it.
+    bus=()
+    command -v dbus-run-session >/dev/null && bus=(dbus-run-session --)
+    status=0
+    env -u WAYLAND_DISPLAY -u DISPLAY "${bus[@]}" \
+        env DISPLAY="$VNC_DISPLAY" QT_QPA_PLATFORM=xcb "$game" || status=$?
+    exit "$status"
 fi
 if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
     echo "No display here (neither DISPLAY nor WAYLAND_DISPLAY is set); to play through a VNC viewer on localhost:${vnc_port}, run: scripts/play.sh --vnc" >&2

@@ -19,7 +19,7 @@ const QStringList& systemFamilies()
 // The first of `candidates` that is installed, else the bundled stand-in.
 // Resolved once: a family the database lacks would send every font lookup
 // through fontconfig's fallback search, the dearest step of a first paint.
-QString installedFamily(QStringList candidates)
+QString installedFamily(const QStringList& candidates)
 {
     for (const QString& family : candidates) {
         if (systemFamilies().contains(family))

@@ -27,6 +27,9 @@ public:
     }
 
 protected:
+    // The queued calls below hand Qt a slot object, which Qt owns and deletes
+    // once the call has run; the leak checker cannot see into Qt's library.
+    // NOLINTBEGIN(clang-analyzer-cplusplus.NewDeleteLeaks)
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::WinIdChange && watched == window_ && window_->windowHandle())
@@ -46,6 +49,7 @@ protected:
         }
         return false;
     }
+    // NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)
 
 private:
     void restore()

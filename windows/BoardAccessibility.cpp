@@ -60,6 +60,9 @@ public:
 
     QStringList actionNames() const override { return {pressAction()}; }
 
+    // The queued call hands Qt a slot object, which Qt owns and deletes once
+    // the call has run; the leak checker cannot see into Qt's library.
+    // NOLINTBEGIN(clang-analyzer-cplusplus.NewDeleteLeaks)
     void doAction(const QString& name) override
     {
         // Queued: a pick may pause or open a message box, which must not run
@@ -68,6 +71,7 @@ public:
             QMetaObject::invokeMethod(static_cast<toolkit::PictureElement*>(widget()),
                                       &toolkit::PictureElement::clicked, Qt::QueuedConnection);
     }
+    // NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)
 };
 
 QAccessibleInterface* cardSpotFactory(const QString& className, QObject* object)

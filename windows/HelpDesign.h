@@ -117,19 +117,20 @@ inline constexpr int kPage6TextWidth = 2655; // 177 px, ending left of Captain G
 
 enum class Op { Enable, Disable, Show, Hide, SetWidth, SetText };
 
+// The two ints side by side: no padding between the pointers.
 struct Step {
     Op op;
-    const char* element;
-    int width = 0;              // SetWidth, twips
-    const char* text = nullptr; // SetText
+    int width = 0;                 // SetWidth, twips
+    const char* element = nullptr;
+    const char* text = nullptr;    // SetText
 };
 
-constexpr Step enable(const char* e) { return {Op::Enable, e}; }
-constexpr Step disable(const char* e) { return {Op::Disable, e}; }
-constexpr Step show(const char* e) { return {Op::Show, e}; }
-constexpr Step hide(const char* e) { return {Op::Hide, e}; }
-constexpr Step setWidth(const char* e, int twips) { return {Op::SetWidth, e, twips}; }
-constexpr Step setText(const char* e, const char* text) { return {Op::SetText, e, 0, text}; }
+constexpr Step enable(const char* e) { return {.op = Op::Enable, .element = e}; }
+constexpr Step disable(const char* e) { return {.op = Op::Disable, .element = e}; }
+constexpr Step show(const char* e) { return {.op = Op::Show, .element = e}; }
+constexpr Step hide(const char* e) { return {.op = Op::Hide, .element = e}; }
+constexpr Step setWidth(const char* e, int twips) { return {.op = Op::SetWidth, .width = twips, .element = e}; }
+constexpr Step setText(const char* e, const char* text) { return {.op = Op::SetText, .element = e, .text = text}; }
 
 // Forward turns hide the old page before showing the new one.
 inline constexpr Step kForwardFrom1[] = {

@@ -10,11 +10,27 @@
 # Everything below is bounded in time; a wait that runs out calls e2e_fail.
 #
 #   e2e_init GAME                 GAME is the binary to test (CTest passes it). Sets
-#                                 E2E_GAME, E2E_TMP (removed at exit), E2E_HERE.
+#                                 E2E_GAME, E2E_TMP (removed at exit), E2E_HERE, and
+#                                 starts the test's own session bus (e2e_session_bus).
+#   e2e_session_bus               a D-Bus session bus of the test's own, as every desktop
+#                                 session has: the daemon and configuration that
+#                                 dbus-run-session starts, stopped at exit. Exports
+#                                 DBUS_SESSION_BUS_ADDRESS; sets E2E_BUS_PID. e2e_init
+#                                 calls it; a second call does nothing. Without a bus,
+#                                 libdbus (asked by Qt's accessibility bridge) starts one
+#                                 through dbus-launch where dbus-x11 is installed: that
+#                                 daemon outlives the game, is traced along with it, and
+#                                 writes under HOME.
 #   e2e_start_xvfb [WxH]          private Xvfb on a free display in :60..:79 (default
 #                                 1024x768, depth 24), started by scripts/lib/xvfb.sh;
 #                                 exports DISPLAY; sets E2E_XVFB_PID.
 #   e2e_start_openbox             a window manager that draws frames, on that Xvfb.
+#   e2e_start_vnc                 instead of Xvfb: the X server `scripts/play.sh --vnc`
+#                                 serves (scripts/lib/vnc.sh: Xvnc on loopback, 1024x768),
+#                                 on a free display in :60..:79 and a free port in
+#                                 5910..5999; exports DISPLAY, sets E2E_VNC_PORT and
+#                                 E2E_XVFB_PID. From then on e2e_screenshot reads the
+#                                 screen as a VNC viewer does (vnc_look.py).
 #   e2e_start_weston [BACKEND [SHELL]]
 #                                 Weston with its own XDG_RUNTIME_DIR (mode 700), pixman
 #                                 renderer, screenshooter enabled (--debug), 1024x768.
@@ -26,16 +42,24 @@
 #                                 desktop shell pings clients and, when one answers late,
 #                                 takes the pointer for a busy cursor and eats clicks.
 #                                 Exports WAYLAND_DISPLAY and XDG_RUNTIME_DIR.
-#   e2e_start_game x11|wayland    starts the game on that platform; sets E2E_GAME_PID.
+#   e2e_start_game x11|vnc|wayland
+#                                 starts the game on that platform (vnc: on X, in the
+#                                 Xvnc of e2e_start_vnc); sets E2E_GAME_PID.
 #                                 Its output goes to $E2E_TMP/game.log.
 #   e2e_wait_x11_window           waits until the board window is mapped on X; prints its
 #                                 window id.
-#   e2e_screenshot FILE           PNG of the whole screen: `import` on X (the X root window),
-#                                 weston-screenshooter when WAYLAND_DISPLAY is set.
-#   e2e_wait_exit PID SECONDS     waits for a process this shell started and sets
-#                                 E2E_EXIT_STATUS to its exit status, or fails when it does
-#                                 not end in time. Call it directly, not in $(...): only
-#                                 the shell that started a process can read its status.
+#   e2e_screenshot FILE           picture of the whole screen: `import` on X (the X root
+#                                 window), weston-screenshooter when WAYLAND_DISPLAY is set,
+#                                 a VNC viewer's look (PPM) after e2e_start_vnc.
+#   e2e_wait_exit PID SECONDS     waits for process PID to end, or fails when it does not
+#                                 end in time. For a process this shell started it sets
+#                                 E2E_EXIT_STATUS to its exit status; for another (the game
+#                                 under a tracer, say) it waits until the process is gone
+#                                 or a zombie and sets E2E_EXIT_STATUS empty. Call it
+#                                 directly, not in $(...): only the shell that started a
+#                                 process can read its status.
+#   e2e_running PID               true while PID runs (not a zombie).
+#   e2e_is_child PID              true when PID is a child of this shell (or already gone).
 #   e2e_cpu_ticks PID             user+system CPU clock ticks used so far by PID.
 #   e2e_busy_ms PID MS            samples PID for MS milliseconds; prints the CPU time it
 #                                 used meanwhile, in ms (the busy pause shows as ~MS).
@@ -127,7 +151,30 @@ e2e_init()
     trap e2e_cleanup EXIT
     trap 'exit 130' INT TERM
     # The game must not find the caller's session.
-    unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM XAUTHORITY
+    unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM XAUTHORITY DBUS_SESSION_BUS_ADDRESS
+    e2e_session_bus
+}
+
+e2e_session_bus()
+{
+    [[ -n "${E2E_BUS_PID:-}" ]] && return 0
+    local address="$E2E_TMP/bus.address" i
+    e2e_need dbus-daemon
+    # Started before any display server, so that the services it activates
+    # (the accessibility bus) do not attach themselves to the test's display.
+    dbus-daemon --session --nofork --nopidfile --print-address=3 \
+        3>"$address" >"$E2E_TMP/bus.log" 2>&1 &
+    E2E_BUS_PID=$!
+    e2e_track "$E2E_BUS_PID"
+    # The address is written once the bus listens.
+    for ((i = 0; i < 100; i++)); do
+        [[ -s $address ]] && break
+        kill -0 "$E2E_BUS_PID" 2>/dev/null || { cat "$E2E_TMP/bus.log" >&2; e2e_fail "dbus-daemon exited"; }
+        sleep 0.1
+    done
+    [[ -s $address ]] || e2e_fail "the session bus gave no address in 10 s"
+    DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$address")
+    export DBUS_SESSION_BUS_ADDRESS
 }
 
 # Fails unless every named program is on PATH.
@@ -150,6 +197,24 @@ e2e_start_xvfb()
     E2E_XVFB_PID=$XVFB_PID
     export DISPLAY=$XVFB_DISPLAY
     e2e_log "Xvfb on $DISPLAY (${size})"
+}
+
+e2e_start_vnc()
+{
+    local port
+    e2e_need Xvnc ss python3
+    # shellcheck source=../../scripts/lib/vnc.sh
+    source "$E2E_HERE/../../scripts/lib/vnc.sh"
+    # Clear of 5900, where a viewer of the player's own may be looking.
+    for ((port = 5910; port <= 5999; port++)); do
+        vnc_port_taken "$port" || break
+    done
+    vnc_start 60 79 "$port" "$E2E_TMP/xvnc.log" || e2e_fail "no VNC server started: $(tail -n 3 "$E2E_TMP/xvnc.log")"
+    e2e_track "$VNC_PID"
+    E2E_XVFB_PID=$VNC_PID
+    E2E_VNC_PORT=$port
+    export DISPLAY=$VNC_DISPLAY
+    e2e_log "Xvnc on $DISPLAY, VNC port $port"
 }
 
 # Openbox on the current Xvfb, a window manager that draws frames; waits until
@@ -209,7 +274,7 @@ e2e_start_game()
 {
     local platform=$1
     case "$platform" in
-        x11)
+        x11 | vnc)
             [[ -n "${DISPLAY:-}" ]] || e2e_fail "no X display started"
             env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$E2E_GAME" >"$E2E_TMP/game.log" 2>&1 &
             ;;
@@ -236,7 +301,10 @@ e2e_wait_x11_window()
 e2e_screenshot()
 {
     local file=$1 i shot
-    if [[ -n "${WAYLAND_DISPLAY:-}" ]]; then
+    if [[ -n "${E2E_VNC_PORT:-}" ]]; then
+        python3 "$E2E_HERE/vnc_look.py" 127.0.0.1 "$E2E_VNC_PORT" "$file" >/dev/null \
+            || e2e_fail "no picture from the VNC server on port $E2E_VNC_PORT"
+    elif [[ -n "${WAYLAND_DISPLAY:-}" ]]; then
         # The screenshooter writes wayland-screenshot-<time>.png into its working directory.
         local dir="$E2E_TMP/shooter.$RANDOM$RANDOM"
         mkdir -p "$dir"
@@ -257,13 +325,37 @@ e2e_screenshot()
     [[ -s "$file" ]] || e2e_fail "empty screenshot $file"
 }
 
+# True while PID runs: a zombie has ended, though kill -0 still reaches it.
+e2e_running()
+{
+    local stat
+    { stat=$(<"/proc/$1/stat"); } 2>/dev/null || return 1
+    [[ ! ${stat##*) } =~ ^[ZX] ]]
+}
+
+# True when PID is a child of this shell, whose exit status `wait` can read.
+# A process already gone counts as one: bash reaps its own children as they
+# end, while a process started by another (the game under strace) is asked
+# about while it runs.
+e2e_is_child()
+{
+    local stat
+    { stat=$(<"/proc/$1/stat"); } 2>/dev/null || return 0
+    read -r -a stat <<<"${stat##*) }"
+    [[ ${stat[1]} == "$$" ]]
+}
+
 e2e_wait_exit()
 {
-    local pid=$1 seconds=$2 i
+    local pid=$1 seconds=$2 i child=
+    e2e_is_child "$pid" && child=1
     for ((i = 0; i < seconds * 10; i++)); do
-        if ! kill -0 "$pid" 2>/dev/null; then
-            wait "$pid"
-            E2E_EXIT_STATUS=$?
+        if ! e2e_running "$pid"; then
+            E2E_EXIT_STATUS=
+            if [[ -n $child ]]; then
+                wait "$pid"
+                E2E_EXIT_STATUS=$?
+            fi
             return 0
         fi
         sleep 0.1

@@ -23,7 +23,9 @@
 #                            another, as a player would (Return); sets BOXES to
 #                            their titles in order.
 #   play_exit_game PID       Game, Exit from the keyboard (X only once the menu is
-#                            open); fails unless PID ends with status 0 within 10 s.
+#                            open); fails unless PID, the game's own process, ends
+#                            within 10 s, with status 0 when it is a child of this
+#                            shell (a tracer's child leaves its status to the caller).
 
 play_runtime_dir()
 {
@@ -133,17 +135,19 @@ play_board_key()
 
 play_exit_game()
 {
-    local pid=$1 i status
+    local pid=$1 i status child=
+    e2e_is_child "$pid" && child=1
     play_board_key alt+g
     e2e_wait_menu
     xdotool key x
     # Not e2e_wait_exit in $(...): a subshell cannot reap the process, and an
     # e2e_fail there would only end the subshell.
     for ((i = 0; i < 100; i++)); do
-        kill -0 "$pid" 2>/dev/null || break
+        e2e_running "$pid" || break
         sleep 0.1
     done
-    kill -0 "$pid" 2>/dev/null && e2e_fail "the game did not end within 10 s of Game, Exit"
+    e2e_running "$pid" && e2e_fail "the game did not end within 10 s of Game, Exit"
+    [[ -n $child ]] || return 0
     wait "$pid"
     status=$?
     [[ $status -eq 0 ]] || e2e_fail "the game ended with status $status after Game, Exit"

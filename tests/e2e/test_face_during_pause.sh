@@ -6,12 +6,15 @@
 # count starts. On Wayland a plain repaint stays in the client until the event
 # loop runs again, which is after the pause.
 #
-#   test_face_during_pause.sh GAME x11|wayland
+#   test_face_during_pause.sh GAME x11|wayland|vnc
 #
 # Real clicks (xdotool) on a private Xvfb; for Wayland, Weston runs with its
 # output in a window of that Xvfb, since its headless backend takes no input,
 # and with its kiosk shell, which does not take the pointer away from a client
-# that is slow to answer its pings.
+# that is slow to answer its pings. For VNC, the X server is the one
+# `scripts/play.sh --vnc` serves, and every look at the screen is a VNC
+# viewer's: the face must reach the viewer during the pause. That server must
+# listen on the loopback interface only.
 # The pause lasts only as long as the processor needs for the count (a tenth of
 # a second on a fast machine), too short to aim a screenshot at. So the test
 # stops the game with SIGSTOP at a moment when its main thread is inside the
@@ -25,10 +28,19 @@ e2e_need_scan
 platform=${2:?platform x11 or wayland}
 e2e_need xdotool nm
 
-e2e_start_xvfb 1024x768
 case "$platform" in
-    x11) ;;
-    wayland) e2e_start_weston x11 kiosk-shell.so ;;
+    x11) e2e_start_xvfb 1024x768 ;;
+    wayland) e2e_start_xvfb 1024x768; e2e_start_weston x11 kiosk-shell.so ;;
+    vnc)
+        e2e_start_vnc
+        listening=$(ss -ltnH "sport = :$E2E_VNC_PORT" | awk '{print $4}')
+        e2e_log "VNC port listens on: $(echo $listening)"
+        [[ -n $listening ]] || e2e_fail "nothing listens on the VNC port $E2E_VNC_PORT"
+        for address in $listening; do
+            [[ $address == "127.0.0.1:$E2E_VNC_PORT" || $address == "[::1]:$E2E_VNC_PORT" ]] \
+                || e2e_fail "the VNC server listens beyond the loopback interface: $address"
+        done
+        ;;
     *) e2e_fail "unknown platform $platform" ;;
 esac
 
@@ -40,7 +52,7 @@ start_game()
 {
     local i picture
     e2e_start_game "$platform"
-    [[ $platform == x11 ]] && e2e_wait_x11_window >/dev/null
+    [[ $platform != wayland ]] && e2e_wait_x11_window >/dev/null
     for ((i = 0; i < 40; i++)); do
         e2e_screenshot "$shot"
         if read -r left top < <(e2e_scan locate "$shot" 2>/dev/null) && [[ -n "${top:-}" ]]; then

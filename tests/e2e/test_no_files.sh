@@ -62,7 +62,21 @@ e2e_wait_repaint "$help" "$E2E_TMP/page1.png"
 xdotool key alt+d
 e2e_wait_gone "PLZ HLP"
 play_board_key shift+F1; play_wait_named "about info"; xdotool key Return; e2e_wait_gone "about info"
-play_exit_game "$tracer"
+# The game's own process is what must end; strace then ends with it, unless
+# something the game started lives on under it.
+play_exit_game "$E2E_GAME_PID"
+for ((i = 0; i < 50; i++)); do
+    e2e_running "$tracer" || break
+    sleep 0.1
+done
+if e2e_running "$tracer"; then
+    left=$(grep -l "^TracerPid:[[:space:]]*$tracer\$" /proc/[0-9]*/status 2>/dev/null |
+        while read -r f; do p=${f#/proc/}; p=${p%/status}; echo "$p $(tr '\0' ' ' <"/proc/$p/cmdline")"; done)
+    e2e_fail "the game ended, but what it started still runs: ${left:-?}"
+fi
+wait "$tracer"
+status=$?
+[[ $status -eq 0 ]] || e2e_fail "the game ended with status $status after Game, Exit"
 
 [[ -s $trace ]] || e2e_fail "strace wrote nothing"
 writes=$(grep -E 'O_WRONLY|O_RDWR|O_CREAT|O_TRUNC|(^|[ ])(creat|mkdir|mkdirat|rename|renameat2?|unlink|unlinkat|rmdir|link|linkat|symlink|symlinkat|truncate|ftruncate|mknod|mknodat)\(' "$trace" || true)
