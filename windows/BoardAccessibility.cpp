@@ -2,6 +2,7 @@
 
 #include "toolkit/Label.h"
 #include "toolkit/PictureElement.h"
+#include "windows/BoardNews.h"
 #include "windows/BoardWindow.h"
 
 #include <QAccessible>
@@ -120,6 +121,18 @@ QString spotContentText(game::Holder holder)
     return {};
 }
 
+QStringList counterTexts(const frmGorvat_Card& board)
+{
+    QStringList texts;
+    for (const auto& counter : kCounters) {
+        auto* caption = board.findChild<toolkit::Label*>(QString::fromUtf8(counter.caption));
+        auto* value = board.findChild<toolkit::Label*>(QString::fromUtf8(counter.value));
+        if (caption && value)
+            texts << caption->caption() + QLatin1Char(' ') + value->caption();
+    }
+    return texts;
+}
+
 void installBoardAccessibility(frmGorvat_Card& board)
 {
     static const bool factoryInstalled = [] {
@@ -147,6 +160,7 @@ void installBoardAccessibility(frmGorvat_Card& board)
         name();
         QObject::connect(value, &toolkit::Label::captionChanged, value, name);
     }
+    new BoardNews(board);
 }
 
 }  // namespace windows

@@ -3,6 +3,7 @@
 #include "game/Holder.h"
 
 #include <QString>
+#include <QStringList>
 
 class frmGorvat_Card;
 
@@ -14,6 +15,9 @@ namespace windows {
 // "cleared", "winner picture" or "loser picture". A face-down card says only
 // that: its face is read from the picture shown, never from the card's value.
 QString spotContentText(game::Holder holder);
+
+// The four counters as they are read: "Pairs: 3/12", "Zorps: 0", ...
+QStringList counterTexts(const frmGorvat_Card& board);
 
 // Names and describes the board's spots and counter labels now and keeps them
 // up to date; the spots also get a press action that turns the card, as a click.

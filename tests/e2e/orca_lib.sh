@@ -68,10 +68,14 @@ DefaultModule record
 DefaultLanguage "en"
 CONF
     # The module hands the text to the shell inside single quotes; it
-    # escapes the quotes of the text itself.
+    # escapes the quotes of the text itself. It would cut an utterance into
+    # sentences; the delimiter given instead never occurs, so one utterance
+    # makes one line.
     cat >"$conf/modules/record.conf" <<CONF
 GenericExecuteSynth "printf '%s %s\\\\n' \\"\$(date +%s.%N)\\" \\'\$DATA\\' >>$ORCA_SPEECH"
 GenericLanguage "en" "en" "utf-8"
+GenericMaxChunkLength 100000
+GenericDelimiters "\\036"
 AddVoice "en" "MALE1" "record"
 DefaultVoice "record"
 CONF

@@ -1,0 +1,149 @@
+#include "windows/BoardNews.h"
+
+#include "windows/BoardAccessibility.h"
+#include "windows/BoardWindow.h"
+
+#include <QAccessible>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace windows {
+
+namespace {
+
+bool isFace(game::Holder holder)
+{
+    return static_cast<int>(holder) <= static_cast<int>(game::Holder::imgZorp);
+}
+
+QString place(int index)
+{
+    return QStringLiteral("row %1, column %2").arg(index / 5 + 1).arg(index % 5 + 1);
+}
+
+QString sentence(QString text)
+{
+    if (!text.isEmpty())
+        text[0] = text[0].toUpper();
+    return text + QLatin1Char('.');
+}
+
+}  // namespace
+
+BoardNews::BoardNews(frmGorvat_Card& board) : QObject(&board), board_(board)
+{
+    for (int i = 0; i < 2; ++i) {
+        auto* element = new QWidget(board.centralWidget());
+        element->setObjectName(QStringLiteral("boardNews%1").arg(i + 1));
+        // Nothing to see or to point at: it is there to be read. A plain
+        // widget reaches screen readers as a filler, whose name they read
+        // alone, without a kind.
+        element->setGeometry(0, 0, 0, 0);
+        element->setFocusPolicy(Qt::NoFocus);
+        element->setAttribute(Qt::WA_TransparentForMouseEvents);
+        elements_[i] = element;
+    }
+
+    delay_.setSingleShot(true);
+    delay_.setInterval(kDelay);
+    connect(&delay_, &QTimer::timeout, this, &BoardNews::tell);
+    connect(&board, &frmGorvat_Card::commandStarting, this, &BoardNews::commandStarting);
+    connect(&board, &frmGorvat_Card::commandFinished, this, &BoardNews::commandFinished);
+    connect(&board, &frmGorvat_Card::spotChanged, this, &BoardNews::spotShown);
+}
+
+void BoardNews::commandStarting()
+{
+    // News still waiting is told now, before this command makes its own.
+    if (delay_.isActive()) {
+        delay_.stop();
+        tell();
+    }
+    for (int i = 0; i < game::kVisibleSpots; ++i)
+        before_[i] = board_.shownHolder(i);
+    countersBefore_ = counterTexts(board_);
+    shown_.clear();
+}
+
+void BoardNews::spotShown(int index)
+{
+    if (index >= 0 && index < game::kVisibleSpots)
+        shown_.emplace_back(index, board_.shownHolder(index));
+}
+
+void BoardNews::commandFinished()
+{
+    const QString news = compose();
+    shown_.clear();
+    if (news.isEmpty())
+        return;
+    news_ = news;
+    told_ = false;
+    delay_.start();
+}
+
+QString BoardNews::compose() const
+{
+    auto count = [this](game::Holder holder) {
+        return std::count_if(shown_.begin(), shown_.end(), [holder](const auto& s) { return s.second == holder; });
+    };
+    QStringList parts;
+    if (count(game::Holder::imgFacedown) >= game::kVisibleSpots) {
+        parts << QStringLiteral("New game: every card face down");
+    } else {
+        const auto faces = std::count_if(shown_.begin(), shown_.end(), [](const auto& s) { return isFace(s.second); });
+        if (faces >= game::kVisibleSpots) {
+            parts << QStringLiteral("Every card face up");
+        } else if (faces == 1) {
+            // A pick: the card it turned, then what came of it.
+            const auto picked = std::find_if(shown_.begin(), shown_.end(), [](const auto& s) { return isFace(s.second); });
+            const int index = picked->first;
+            const QString face = spotContentText(picked->second);
+            parts << place(index) + QStringLiteral(": ") + face;
+            // The other card of the turn: the one turned back or cleared beside it.
+            int other = -1;
+            for (const auto& [spot, holder] : shown_)
+                if (spot != index && (holder == game::Holder::imgFacedown || holder == game::Holder::imgEmpty))
+                    other = spot;
+            const bool zorp = picked->second == game::Holder::imgZorp || (other >= 0 && before_[other] == game::Holder::imgZorp);
+            if (zorp) {
+                parts << (other >= 0 ? QStringLiteral("Zorp! Both cards turned face down")
+                                     : QStringLiteral("Zorp! Turned face down"));
+            } else if (count(game::Holder::imgEmpty) > 0) {
+                parts << QStringLiteral("A pair of %1").arg(face);
+            } else if (other >= 0) {
+                parts << QStringLiteral("No match with %1 at %2; both turned face down")
+                             .arg(spotContentText(before_[other]), place(other));
+            }
+        }
+    }
+    const QStringList counters = counterTexts(board_);
+    for (int i = 0; i < counters.size(); ++i)
+        if (i >= countersBefore_.size() || counters[i] != countersBefore_[i])
+            parts << counters[i];
+    if (count(game::Holder::imgWinnar) > 0)
+        parts << QStringLiteral("Game over: you won");
+    else if (count(game::Holder::imgLosar) > 0)
+        parts << QStringLiteral("Game over: you lost");
+    else if (parts.size() && parts.first() == QLatin1String("Every card face up"))
+        parts << QStringLiteral("Game over");
+    QString news;
+    for (const QString& part : parts)
+        news += (news.isEmpty() ? QString() : QStringLiteral(" ")) + sentence(part);
+    return news;
+}
+
+void BoardNews::tell()
+{
+    if (told_)
+        return;
+    told_ = true;
+    QWidget* element = elements_[next_];
+    next_ = 1 - next_;
+    element->setAccessibleName(news_);
+    QAccessibleEvent focus(element, QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
+}
+
+}  // namespace windows
