@@ -55,11 +55,15 @@ BoardNews::BoardNews(frmGorvat_Card& board) : QObject(&board), board_(board)
 
 void BoardNews::commandStarting()
 {
-    // News still waiting is told now, before this command makes its own.
-    if (delay_.isActive()) {
-        delay_.stop();
-        tell();
-    }
+    // News not yet told goes out with this command's own, in one sentence:
+    // told now, it would be cut short by the screen reader's answer to the
+    // input that gave this command.
+    carried_ = told_ ? QString() : news_;
+    delay_.stop();
+    told_ = true;
+    // Old news says what was seen then; it leaves the board when play goes on.
+    for (QWidget* element : elements_)
+        element->setAccessibleName(QString());
     for (int i = 0; i < game::kVisibleSpots; ++i)
         before_[i] = board_.shownHolder(i);
     countersBefore_ = counterTexts(board_);
@@ -74,8 +78,11 @@ void BoardNews::spotShown(int index)
 
 void BoardNews::commandFinished()
 {
-    const QString news = compose();
+    QString news = compose();
     shown_.clear();
+    if (!carried_.isEmpty())
+        news = news.isEmpty() ? carried_ : carried_ + QLatin1Char(' ') + news;
+    carried_.clear();
     if (news.isEmpty())
         return;
     news_ = news;
@@ -109,9 +116,9 @@ QString BoardNews::compose() const
             const bool zorp = picked->second == game::Holder::imgZorp || (other >= 0 && before_[other] == game::Holder::imgZorp);
             if (zorp) {
                 parts << (other >= 0 ? QStringLiteral("Zorp! Both cards turned face down")
-                                     : QStringLiteral("Zorp! Turned face down"));
+                                     : QStringLiteral("Zorp! It turned face down"));
             } else if (count(game::Holder::imgEmpty) > 0) {
-                parts << QStringLiteral("A pair of %1").arg(face);
+                parts << QStringLiteral("Pair found: %1").arg(face);
             } else if (other >= 0) {
                 parts << QStringLiteral("No match with %1 at %2; both turned face down")
                              .arg(spotContentText(before_[other]), place(other));
@@ -144,6 +151,7 @@ void BoardNews::tell()
     element->setAccessibleName(news_);
     QAccessibleEvent focus(element, QAccessible::Focus);
     QAccessible::updateAccessibility(&focus);
+    emit told(element);
 }
 
 }  // namespace windows

@@ -46,6 +46,10 @@ public:
     // How long the news waits after its command (milliseconds).
     static constexpr int kDelay = 250;
 
+signals:
+    // The news has been given to `element`, which now holds the accessibility focus.
+    void told(QObject* element);
+
 private:
     void commandStarting();
     void commandFinished();
@@ -59,6 +63,8 @@ private:
     QTimer delay_;
     QString news_;
     bool told_ = true;
+    // The news of the command before, not told when this one started.
+    QString carried_;
     // What each spot and counter showed when the command started.
     std::array<game::Holder, 25> before_{};
     QStringList countersBefore_;
