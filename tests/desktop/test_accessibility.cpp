@@ -3,6 +3,7 @@
 // card that lies face down.
 #include "fakes/RecordingBoardView.h"
 #include "game/Board.h"
+#include "toolkit/Label.h"
 #include "toolkit/PictureElement.h"
 #include "windows/BoardAccessibility.h"
 #include "windows/BoardWindow.h"
@@ -382,6 +383,38 @@ TEST_F(AccessibleBoard, CountersReadWithTheirCaptions)
     click({0, 1, 22, 23});
     EXPECT_EQ(counters(), QStringLiteral("Pairs: 2/12 | Zorps: 0 | Tries: 2 | Moms: Yes"));
     EXPECT_EQ(nameOf(spot(0)), QStringLiteral("Card, row 1, column 1: cleared"));
+}
+
+// Screen readers read a label where it stands (flat review, line by line)
+// only through its text interface; without one they fall back to its name,
+// and a counter's name already starts with its caption.
+TEST_F(AccessibleBoard, EveryLabelReadsWhatItShowsWhereItStands)
+{
+    board->show();
+    const auto labels = board->findChildren<toolkit::Label*>();
+    ASSERT_FALSE(labels.isEmpty());
+    for (toolkit::Label* label : labels) {
+        SCOPED_TRACE(label->objectName().toStdString());
+        QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(label)->textInterface();
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->text(0, text->characterCount()).toStdString(), label->text().toStdString());
+        const QRect shown(label->mapToGlobal(QPoint(0, 0)), label->size());
+        for (int offset : {0, text->characterCount() - 1}) {
+            const QRect character = text->characterRect(offset);
+            EXPECT_TRUE(shown.contains(character.center())) << offset;
+            EXPECT_EQ(text->offsetAtPoint(character.center()), offset);
+        }
+    }
+    // A row of counters read as it stands: each caption once.
+    QStringList row;
+    for (const char* name : {"lblPairs1", "lblPairs2", "lblZorps1", "lblZorps2", "lblTries1", "lblTries2", "lblMoms1",
+                             "lblMoms2"}) {
+        QAccessibleTextInterface* text =
+            QAccessible::queryAccessibleInterface(board->findChild<QWidget*>(QString::fromUtf8(name)))->textInterface();
+        ASSERT_NE(text, nullptr) << name;
+        row << text->text(0, text->characterCount());
+    }
+    EXPECT_EQ(row.join(QLatin1Char(' ')).toStdString(), "Pairs: 0/12 Zorps: 0 Tries: 0 Moms: No");
 }
 
 }  // namespace
