@@ -4,6 +4,7 @@
 #include "fakes/RecordingBoardView.h"
 #include "game/Board.h"
 #include "toolkit/Label.h"
+#include "toolkit/MessageBox.h"
 #include "toolkit/PictureElement.h"
 #include "windows/BoardAccessibility.h"
 #include "windows/BoardWindow.h"
@@ -415,6 +416,37 @@ TEST_F(AccessibleBoard, EveryLabelReadsWhatItShowsWhereItStands)
         row << text->text(0, text->characterCount());
     }
     EXPECT_EQ(row.join(QLatin1Char(' ')).toStdString(), "Pairs: 0/12 Zorps: 0 Tries: 0 Moms: No");
+}
+
+// A box's icon tells a sighted player its kind; a screen reader reads a box's
+// texts when it opens, but not its pictures.
+TEST(AccessibleMessageBox, SaysItsKindAsText)
+{
+    struct Case {
+        game::MessageIcon icon;
+        const char* kind;
+    };
+    for (const Case& c : {Case{game::MessageIcon::Information, "Information"}, Case{game::MessageIcon::Warning, "Warning"},
+                          Case{game::MessageIcon::Error, "Error"}}) {
+        SCOPED_TRACE(c.kind);
+        QString read;
+        QAccessible::Role role = QAccessible::NoRole;
+        QTimer::singleShot(0, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            ASSERT_NE(box, nullptr);
+            for (QObject* child : box->findChildren<QWidget*>()) {
+                QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(child);
+                if (iface->text(QAccessible::Name) == QLatin1String(c.kind)) {
+                    read = iface->text(QAccessible::Name);
+                    role = iface->role();
+                }
+            }
+            box->close();
+        });
+        toolkit::showMessageBox(nullptr, QStringLiteral("text"), QStringLiteral("title"), c.icon);
+        EXPECT_EQ(read.toStdString(), c.kind);
+        EXPECT_EQ(role, QAccessible::StaticText);
+    }
 }
 
 }  // namespace
