@@ -1,10 +1,10 @@
 #include "windows/BoardNews.h"
 
+#include "toolkit/Announcer.h"
+
 #include "windows/BoardAccessibility.h"
 #include "windows/BoardWindow.h"
 
-#include <QAccessible>
-#include <QWidget>
 
 #include <algorithm>
 
@@ -31,23 +31,10 @@ QString sentence(QString text)
 
 }  // namespace
 
-BoardNews::BoardNews(frmGorvat_Card& board) : QObject(&board), board_(board)
+BoardNews::BoardNews(frmGorvat_Card& board)
+    : QObject(&board), board_(board), announcer_(new toolkit::Announcer(board.centralWidget()))
 {
-    for (int i = 0; i < 2; ++i) {
-        auto* element = new QWidget(board.centralWidget());
-        element->setObjectName(QStringLiteral("boardNews%1").arg(i + 1));
-        // Nothing to see or to point at: it is there to be read. A plain
-        // widget reaches screen readers as a filler, whose name they read
-        // alone, without a kind.
-        element->setGeometry(0, 0, 0, 0);
-        element->setFocusPolicy(Qt::NoFocus);
-        element->setAttribute(Qt::WA_TransparentForMouseEvents);
-        elements_[i] = element;
-    }
-
-    delay_.setSingleShot(true);
-    delay_.setInterval(kDelay);
-    connect(&delay_, &QTimer::timeout, this, &BoardNews::tell);
+    connect(announcer_, &toolkit::Announcer::told, this, &BoardNews::told);
     connect(&board, &frmGorvat_Card::commandStarting, this, &BoardNews::commandStarting);
     connect(&board, &frmGorvat_Card::commandFinished, this, &BoardNews::commandFinished);
     connect(&board, &frmGorvat_Card::spotChanged, this, &BoardNews::spotShown);
@@ -58,12 +45,9 @@ void BoardNews::commandStarting()
     // News not yet told goes out with this command's own, in one sentence:
     // told now, it would be cut short by the screen reader's answer to the
     // input that gave this command.
-    carried_ = told_ ? QString() : news_;
-    delay_.stop();
-    told_ = true;
+    carried_ = announcer_->takeWaiting();
     // Old news says what was seen then; it leaves the board when play goes on.
-    for (QWidget* element : elements_)
-        element->setAccessibleName(QString());
+    announcer_->clear();
     for (int i = 0; i < game::kVisibleSpots; ++i)
         before_[i] = board_.shownHolder(i);
     countersBefore_ = counterTexts(board_);
@@ -78,16 +62,9 @@ void BoardNews::spotShown(int index)
 
 void BoardNews::commandFinished()
 {
-    QString news = compose();
+    announcer_->announce(std::exchange(carried_, QString()));
+    announcer_->announce(compose());
     shown_.clear();
-    if (!carried_.isEmpty())
-        news = news.isEmpty() ? carried_ : carried_ + QLatin1Char(' ') + news;
-    carried_.clear();
-    if (news.isEmpty())
-        return;
-    news_ = news;
-    told_ = false;
-    delay_.start();
 }
 
 QString BoardNews::compose() const
@@ -139,19 +116,6 @@ QString BoardNews::compose() const
     for (const QString& part : parts)
         news += (news.isEmpty() ? QString() : QStringLiteral(" ")) + sentence(part);
     return news;
-}
-
-void BoardNews::tell()
-{
-    if (told_)
-        return;
-    told_ = true;
-    QWidget* element = elements_[next_];
-    next_ = 1 - next_;
-    element->setAccessibleName(news_);
-    QAccessibleEvent focus(element, QAccessible::Focus);
-    QAccessible::updateAccessibility(&focus);
-    emit told(element);
 }
 
 }  // namespace windows

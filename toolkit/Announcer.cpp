@@ -1,0 +1,56 @@
+#include "toolkit/Announcer.h"
+
+#include <QAccessible>
+#include <QWidget>
+
+namespace toolkit {
+
+Announcer::Announcer(QWidget* parent) : QObject(parent)
+{
+    for (size_t i = 0; i < elements_.size(); ++i) {
+        auto* element = new QWidget(parent);
+        element->setObjectName(QStringLiteral("announcer%1").arg(i + 1));
+        // Nothing to see or to point at: it is there to be read.
+        element->setGeometry(0, 0, 0, 0);
+        element->setFocusPolicy(Qt::NoFocus);
+        element->setAttribute(Qt::WA_TransparentForMouseEvents);
+        elements_[i] = element;
+    }
+    delay_.setSingleShot(true);
+    delay_.setInterval(kDelay);
+    connect(&delay_, &QTimer::timeout, this, &Announcer::tell);
+}
+
+void Announcer::announce(const QString& sentence)
+{
+    if (sentence.isEmpty())
+        return;
+    waiting_ = waiting_.isEmpty() ? sentence : waiting_ + QLatin1Char(' ') + sentence;
+    delay_.start();
+}
+
+QString Announcer::takeWaiting()
+{
+    delay_.stop();
+    return std::exchange(waiting_, QString());
+}
+
+void Announcer::clear()
+{
+    for (QWidget* element : elements_)
+        element->setAccessibleName(QString());
+}
+
+void Announcer::tell()
+{
+    if (waiting_.isEmpty())
+        return;
+    QWidget* element = elements_[next_];
+    next_ = 1 - next_;
+    element->setAccessibleName(std::exchange(waiting_, QString()));
+    QAccessibleEvent focus(element, QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
+    emit told(element);
+}
+
+}  // namespace toolkit
