@@ -7,14 +7,15 @@ namespace toolkit {
 
 Announcer::Announcer(QWidget* parent) : QObject(parent)
 {
-    for (size_t i = 0; i < elements_.size(); ++i) {
+    for (auto& slot : elements_) {
         auto* element = new QWidget(parent);
-        element->setObjectName(QStringLiteral("announcer%1").arg(i + 1));
-        // Nothing to see or to point at: it is there to be read.
+        // Nothing to see or to point at, and no part of the window's design:
+        // it is there to be read. (Left without a name, as the design's
+        // elements all have one.)
         element->setGeometry(0, 0, 0, 0);
         element->setFocusPolicy(Qt::NoFocus);
         element->setAttribute(Qt::WA_TransparentForMouseEvents);
-        elements_[i] = element;
+        slot = element;
     }
     delay_.setSingleShot(true);
     delay_.setInterval(kDelay);
