@@ -4,6 +4,7 @@
 #include "toolkit/PictureElement.h"
 #include "windows/BoardNews.h"
 #include "windows/BoardWindow.h"
+#include "windows/MenuItemAccessible.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -140,6 +141,7 @@ void installBoardAccessibility(frmGorvat_Card& board)
         return true;
     }();
     (void)factoryInstalled;
+    installMenuItemAccessibility({"gameNew", "gameSolution", "gameExit", "helpInstructions", "helpAbout"});
 
     for (int i = 0; i < game::kVisibleSpots; ++i)
         describeSpot(board, i);

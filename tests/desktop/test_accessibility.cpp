@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDialog>
 #include <QMessageBox>
 #include <QPointer>
@@ -356,6 +357,50 @@ TEST_P(AccessibleMenuWhileModal, PickingItWhileTheZorpBoxIsOpenDoesNothing)
 INSTANTIATE_TEST_SUITE_P(Commands, AccessibleMenuWhileModal,
                          ::testing::Values("gameNew", "gameSolution", "helpInstructions", "helpAbout"),
                          [](const auto& info) { return std::string(info.param); });
+
+struct MenuPress {
+    const char* action;
+    const char* opens;  // the window the command opens, "" for none
+};
+
+void PrintTo(const MenuPress& press, std::ostream* out)
+{
+    *out << press.action;
+}
+
+class AccessibleMenuPress : public AccessibleBoard, public ::testing::WithParamInterface<MenuPress> {};
+
+// An assistive tool's press on a menu item is answered before the command
+// runs: a command that opens a window would otherwise keep the tool's call
+// waiting until that window is closed. The command then runs, once.
+TEST_P(AccessibleMenuPress, IsAnsweredAtOnceAndTheCommandRunsOnceAfter)
+{
+    ModalCloser boxes;
+    click({0, 2});
+    ASSERT_EQ(board->board().state().intTries, 1);
+
+    pressMenuItemThroughAccessibility(board->action(GetParam().action));
+    EXPECT_EQ(boxes.closed(), "") << "ran inside the press";
+    EXPECT_EQ(board->board().state().intTries, 1) << "ran inside the press";
+
+    QDeadlineTimer deadline(3000);
+    const std::string opens = GetParam().opens;
+    while (boxes.closed() != opens && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(boxes.closed(), opens);
+    if (std::string(GetParam().action) == "gameNew")
+        EXPECT_EQ(board->board().state().intTries, 0);
+    if (std::string(GetParam().action) == "gameSolution")
+        EXPECT_EQ(nameOf(spot(2)), QStringLiteral("Card, row 1, column 3: badger"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, AccessibleMenuPress,
+                         ::testing::Values(MenuPress{"gameNew", ""}, MenuPress{"gameSolution", "Solution"},
+                                           MenuPress{"helpInstructions", "ZOMG PLZ HLP ME WIN GAEMZ!"},
+                                           MenuPress{"helpAbout", "For the n00b who needs about info... "
+                                                                  "don't you feel special?"}),
+                         [](const auto& info) { return std::string(info.param.action); });
 
 TEST_F(AccessibleBoard, SolutionNamesEveryFace)
 {
