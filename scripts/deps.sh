@@ -20,6 +20,7 @@ test_packages=(
     desktop-file-utils appstream
     dpkg-dev file strace fontconfig
     lintian devscripts
+    orca speech-dispatcher speech-dispatcher-audio-plugins libao4 at-spi2-core python3-pyatspi dbus-daemon dbus-bin
     libclang-rt-14-dev
 )
 art_packages=(

@@ -1,9 +1,13 @@
 #include "toolkit/MessageBox.h"
 
+#include "toolkit/Announcer.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QEventLoop>
 #include <QLabel>
 #include <QMessageBox>
+#include <QTimer>
 
 namespace toolkit {
 
@@ -50,6 +54,15 @@ void showMessageBox(QWidget* owner, const QString& text, const QString& title, g
     box.setObjectName(QStringLiteral("gameMessageBox"));
     if (auto* iconLabel = box.findChild<QLabel*>(kIconName))
         iconLabel->setAccessibleName(kind);
+    // A screen reader still handling the click or key that led to the box
+    // takes the box's focus for that input's own and reads only its button.
+    // With one listening, the box opens a moment later; input given meanwhile
+    // waits for the box, as it would have.
+    if (QAccessible::isActive()) {
+        QEventLoop settle;
+        QTimer::singleShot(Announcer::kDelay, &settle, &QEventLoop::quit);
+        settle.exec(QEventLoop::ExcludeUserInputEvents);
+    }
     box.exec();
 }
 

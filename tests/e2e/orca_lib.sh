@@ -68,11 +68,12 @@ DefaultModule record
 DefaultLanguage "en"
 CONF
     # The module hands the text to the shell inside single quotes; it
-    # escapes the quotes of the text itself. It would cut an utterance into
+    # escapes the quotes of the text itself. A line break within an utterance
+    # becomes a blank, so that each utterance is one line. It would cut an utterance into
     # sentences; the delimiter given instead never occurs, so one utterance
     # makes one line.
     cat >"$conf/modules/record.conf" <<CONF
-GenericExecuteSynth "printf '%s %s\\\\n' \\"\$(date +%s.%N)\\" \\'\$DATA\\' >>$ORCA_SPEECH"
+GenericExecuteSynth "printf '%s %s\\\\n' \\"\$(date +%s.%N)\\" \\"\$(printf %s \\'\$DATA\\' | tr '\\\\n' ' ')\\" >>$ORCA_SPEECH"
 GenericLanguage "en" "en" "utf-8"
 GenericMaxChunkLength 100000
 GenericDelimiters "\\036"
@@ -120,12 +121,12 @@ orca_count_since() { orca_said_since "$1" | grep -cE -- "$2"; }
 
 orca_wait_said()
 {
-    local mark=$1 regex=$2 seconds=${3:-5} deadline line
+    local mark=$1 regex=$2 seconds=${3:-5} deadline n
     deadline=$(($(date +%s%N) + seconds * 1000000000))
     while (($(date +%s%N) < deadline)); do
-        line=$(tail -n +$((mark + 1)) "$ORCA_SPEECH" | grep -m1 -E -- "^[0-9.]+ .*($regex)")
-        if [[ -n "$line" ]]; then
-            printf '%s\n' "${line%% *}"
+        n=$(orca_said_since "$mark" | grep -n -m1 -E -- "$regex" | cut -d: -f1)
+        if [[ -n "$n" ]]; then
+            tail -n +$((mark + n)) "$ORCA_SPEECH" | head -n1 | cut -d' ' -f1
             return 0
         fi
         [[ -n "${ORCA_PID:-}" ]] && ! kill -0 "$ORCA_PID" 2>/dev/null && { cat "$E2E_TMP/orca.out" >&2; e2e_fail "the screen reader exited"; }
