@@ -6,6 +6,12 @@
 #include "windows/BoardWindow.h"
 
 
+#include <QAccessible>
+#include <QApplication>
+#include <QEvent>
+#include <QMenu>
+#include <QMenuBar>
+
 #include <algorithm>
 
 namespace windows {
@@ -38,10 +44,40 @@ BoardNews::BoardNews(frmGorvat_Card& board)
     connect(&board, &frmGorvat_Card::commandStarting, this, &BoardNews::commandStarting);
     connect(&board, &frmGorvat_Card::commandFinished, this, &BoardNews::commandFinished);
     connect(&board, &frmGorvat_Card::spotChanged, this, &BoardNews::spotShown);
+
+    // A menu closed without a command leaves screen readers on its item, and
+    // nothing on the board takes the focus back: where-am-I would name a
+    // closed menu. A moment after the menus are gone the board window takes
+    // the accessibility focus, as a sighted player's eyes go back to the board.
+    backToBoard_.setSingleShot(true);
+    backToBoard_.setInterval(toolkit::Announcer::kDelay);
+    connect(&backToBoard_, &QTimer::timeout, this, [this] {
+        QMenuBar* bar = board_.menuBar();
+        // The menu bar keeps the keyboard focus when it is left (the board has
+        // no other taker); left, it has no active title.
+        if (QApplication::activePopupWidget() || QApplication::activeModalWidget() || bar->activeAction()
+            || !board_.isActiveWindow())
+            return;
+        QAccessibleEvent focus(&board_, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    });
+    board.menuBar()->installEventFilter(this);
+    for (QMenu* menu : board.menuBar()->findChildren<QMenu*>())
+        connect(menu, &QMenu::aboutToHide, &backToBoard_, qOverload<>(&QTimer::start));
+}
+
+bool BoardNews::eventFilter(QObject* watched, QEvent* event)
+{
+    // Escape leaves the menu bar; so does a click elsewhere once it loses the focus.
+    if (watched == board_.menuBar() && (event->type() == QEvent::KeyRelease || event->type() == QEvent::FocusOut))
+        backToBoard_.start();
+    return QObject::eventFilter(watched, event);
 }
 
 void BoardNews::commandStarting()
 {
+    // The command's own news or window takes the focus.
+    backToBoard_.stop();
     // News not yet told goes out with this command's own, in one sentence:
     // told now, it would be cut short by the screen reader's answer to the
     // input that gave this command.

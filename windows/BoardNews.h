@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 
 #include <array>
 #include <utility>
@@ -34,6 +35,9 @@ signals:
     // The news has been given to `element`, which now holds the accessibility focus.
     void told(QObject* element);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void commandStarting();
     void commandFinished();
@@ -49,6 +53,8 @@ private:
     QStringList countersBefore_;
     // Each spot given a picture during the command, in order.
     std::vector<std::pair<int, game::Holder>> shown_;
+    // Gives the board window the focus back after the menus have closed.
+    QTimer backToBoard_;
 };
 
 }  // namespace windows

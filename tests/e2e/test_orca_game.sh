@@ -225,6 +225,17 @@ done
 orca_key alt+d
 e2e_wait_gone "^ZOMG PLZ HLP ME WIN GAEMZ!\$" 10
 
+# A menu opened and closed without a command: where-am-I names the board,
+# not the closed menu.
+mark=$(orca_mark)
+orca_key alt+g
+orca_wait_said "$mark" "^New\.?$" 10 >/dev/null || e2e_fail "the Game menu was not read"
+act "Escape Escape" "^Gorvat's Zoodlewump!!!1 frame" "$IN_TIME"
+mark=$(orca_mark)
+orca_key KP_Enter
+orca_wait_said "$mark" "^Gorvat's Zoodlewump!!!1" 10 >/dev/null || e2e_fail "where-am-I did not name the board"
+[[ $(orca_count_since "$mark" "Game|New|Alt") -eq 0 ]] || e2e_fail "where-am-I named a closed menu"
+
 # The about box: its name, version and every heading with its names.
 mark=$(orca_mark)
 orca_key shift+F1
