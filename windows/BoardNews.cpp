@@ -52,7 +52,7 @@ BoardNews::BoardNews(frmGorvat_Card& board)
     backToBoard_.setSingleShot(true);
     backToBoard_.setInterval(toolkit::Announcer::kDelay);
     connect(&backToBoard_, &QTimer::timeout, this, [this] {
-        QMenuBar* bar = board_.menuBar();
+        QMenuBar* bar = menuBar_;
         // The menu bar keeps the keyboard focus when it is left (the board has
         // no other taker); left, it has no active title.
         if (QApplication::activePopupWidget() || QApplication::activeModalWidget() || bar->activeAction()
@@ -61,15 +61,16 @@ BoardNews::BoardNews(frmGorvat_Card& board)
         QAccessibleEvent focus(&board_, QAccessible::Focus);
         QAccessible::updateAccessibility(&focus);
     });
-    board.menuBar()->installEventFilter(this);
-    for (QMenu* menu : board.menuBar()->findChildren<QMenu*>())
+    menuBar_ = board.menuBar();
+    menuBar_->installEventFilter(this);
+    for (QMenu* menu : menuBar_->findChildren<QMenu*>())
         connect(menu, &QMenu::aboutToHide, &backToBoard_, qOverload<>(&QTimer::start));
 }
 
 bool BoardNews::eventFilter(QObject* watched, QEvent* event)
 {
     // Escape leaves the menu bar; so does a click elsewhere once it loses the focus.
-    if (watched == board_.menuBar() && (event->type() == QEvent::KeyRelease || event->type() == QEvent::FocusOut))
+    if (watched == menuBar_ && (event->type() == QEvent::KeyRelease || event->type() == QEvent::FocusOut))
         backToBoard_.start();
     return QObject::eventFilter(watched, event);
 }

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+class QMenuBar;
 class frmGorvat_Card;
 namespace toolkit {
 class Announcer;
@@ -55,6 +56,9 @@ private:
     std::vector<std::pair<int, game::Holder>> shown_;
     // Gives the board window the focus back after the menus have closed.
     QTimer backToBoard_;
+    // Kept from the start: asked during the window's destruction, the window
+    // would make a new one.
+    QMenuBar* menuBar_ = nullptr;
 };
 
 }  // namespace windows
