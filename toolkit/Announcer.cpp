@@ -15,6 +15,9 @@ Announcer::Announcer(QWidget* parent) : QObject(parent)
         element->setGeometry(0, 0, 0, 0);
         element->setFocusPolicy(Qt::NoFocus);
         element->setAttribute(Qt::WA_TransparentForMouseEvents);
+        // Hidden, too: flat review and mouse review pass it by, so that old
+        // news (the faces of cards since turned back) is not read again.
+        element->hide();
         slot = element;
     }
     delay_.setSingleShot(true);
