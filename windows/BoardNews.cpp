@@ -1,10 +1,8 @@
 #include "windows/BoardNews.h"
 
 #include "toolkit/Announcer.h"
-
 #include "windows/BoardAccessibility.h"
 #include "windows/BoardWindow.h"
-
 
 #include <QAccessible>
 #include <QApplication>
@@ -52,10 +50,9 @@ BoardNews::BoardNews(frmGorvat_Card& board)
     backToBoard_.setSingleShot(true);
     backToBoard_.setInterval(toolkit::Announcer::kDelay);
     connect(&backToBoard_, &QTimer::timeout, this, [this] {
-        QMenuBar* bar = menuBar_;
         // The menu bar keeps the keyboard focus when it is left (the board has
         // no other taker); left, it has no active title.
-        if (QApplication::activePopupWidget() || QApplication::activeModalWidget() || bar->activeAction()
+        if (QApplication::activePopupWidget() || QApplication::activeModalWidget() || menuBar_->activeAction()
             || !board_.isActiveWindow())
             return;
         QAccessibleEvent focus(&board_, QAccessible::Focus);
