@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -66,8 +67,10 @@ BoardNews::BoardNews(frmGorvat_Card& board)
 
 bool BoardNews::eventFilter(QObject* watched, QEvent* event)
 {
-    // Escape leaves the menu bar; so does a click elsewhere once it loses the focus.
-    if (watched == menuBar_ && (event->type() == QEvent::KeyRelease || event->type() == QEvent::FocusOut))
+    // Escape leaves the menu bar. (It keeps the keyboard focus afterwards, so
+    // every later key reaches it too; those are commands, or nothing.)
+    if (watched == menuBar_ && event->type() == QEvent::KeyRelease && !inCommand_
+        && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
         backToBoard_.start();
     return QObject::eventFilter(watched, event);
 }
@@ -76,6 +79,7 @@ void BoardNews::commandStarting()
 {
     // The command's own news or window takes the focus.
     backToBoard_.stop();
+    inCommand_ = true;
     // News not yet told goes out with this command's own, in one sentence:
     // told now, it would be cut short by the screen reader's answer to the
     // input that gave this command.
@@ -96,6 +100,7 @@ void BoardNews::spotShown(int index)
 
 void BoardNews::commandFinished()
 {
+    inCommand_ = false;
     announcer_->announce(std::exchange(carried_, QString()));
     announcer_->announce(compose());
     shown_.clear();

@@ -59,6 +59,7 @@ private:
     // Kept from the start: asked during the window's destruction, the window
     // would make a new one.
     QMenuBar* menuBar_ = nullptr;
+    bool inCommand_ = false;
 };
 
 }  // namespace windows
