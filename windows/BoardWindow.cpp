@@ -141,6 +141,10 @@ void frmGorvat_Card::buildMenu()
             connect(action, &QAction::triggered, this, [this, handler] {
                 if (!takesInput())
                     return;
+                // A message box may wait a moment before it opens (for a
+                // screen reader); a press queued meanwhile must not run
+                // inside this command either.
+                const QScopedValueRollback running(inSpotClick_, true);
                 emit commandStarting();
                 (this->*handler)();
                 emit commandFinished();
