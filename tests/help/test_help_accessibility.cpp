@@ -3,6 +3,7 @@
 // the pictures of the pager's picture equations.
 #include "help/ModalDriver.h"
 #include "toolkit/Announcer.h"
+#include "toolkit/Label.h"
 #include "windows/AboutWindow.h"
 #include "windows/HelpWindow.h"
 
@@ -112,6 +113,24 @@ TEST(AccessiblePager, EachPageTurnTellsTheNewPage)
     };
     for (const Case& c : cases)
         EXPECT_EQ(turn(c.button), c.told) << c.button;
+}
+
+// Flat review reads a label where it stands only through its text interface.
+TEST(AccessiblePager, EveryLabelOfThePagerAndTheAboutBoxHasItsTextToRead)
+{
+    QWidget owner;
+    frmHelp help(&owner);
+    frmAbout about(&owner);
+    for (QWidget* window : {static_cast<QWidget*>(&help), static_cast<QWidget*>(&about)}) {
+        const auto labels = window->findChildren<toolkit::Label*>();
+        ASSERT_FALSE(labels.isEmpty());
+        for (toolkit::Label* label : labels) {
+            SCOPED_TRACE(label->objectName().toStdString());
+            QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(label)->textInterface();
+            ASSERT_NE(text, nullptr);
+            EXPECT_EQ(text->text(0, text->characterCount()).toStdString(), label->text().toStdString());
+        }
+    }
 }
 
 // Screen readers pass over a picture without a name (a filler to them).
