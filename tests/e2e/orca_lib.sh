@@ -6,6 +6,9 @@
 #
 #   orca_reexec_in_dbus "$@"    first line of a test: runs the script again inside
 #                               its own `dbus-run-session` (once).
+#   orca_private_home           a private HOME, XDG dirs and runtime dir under $E2E_TMP.
+#   orca_share_environment      hands DISPLAY and those dirs to the services the session
+#                               bus starts (call once the X server is up).
 #   orca_start_speech           speech-dispatcher on a private socket; utterances go
 #                               to $ORCA_SPEECH, one a line: "<epoch seconds> <text>".
 #   orca_start                  the screen reader; waits until it has said it is on.
@@ -38,7 +41,6 @@ orca_private_home()
     # GSettings without dconf: the screen reader's setting of the
     # accessibility key stays in this process tree.
     export GSETTINGS_BACKEND=memory
-    export NO_AT_BRIDGE=0
 }
 
 # Services the session bus starts (the accessibility bus and its registry,
