@@ -10,6 +10,9 @@
 #include "windows/AboutDesign.h"
 
 #include <QPushButton>
+#include <QStringList>
+
+#include <vector>
 
 using toolkit::px;
 namespace design = windows::about;
@@ -61,9 +64,40 @@ void frmAbout::buildDesign()
                                                  line.penWidth, QColor(line.r, line.g, line.b));
         element->setObjectName(QString::fromUtf8(line.name));
     }
+    nameForReading();
+
     // Buttons lie in front of everything else.
     cmdOK_->raise();
     cmdOK_->setFocus();
+}
+
+void frmAbout::nameForReading()
+{
+    // When a dialog opens, screen readers (Orca 43) read its texts of three
+    // words or more, each once, from the top down: the game's name, its
+    // version and the one-word headings would be dropped, and the credits
+    // would run together without them. Every label of a row of credits
+    // therefore bears, as its name, the whole row: each heading followed by
+    // its names. What the labels show, and what flat review reads, is unchanged.
+    struct Row {
+        std::vector<const char*> labels;  // heading, names, heading, names...
+        const char* pairSeparator;        // between a heading and its names
+    };
+    const Row rows[] = {
+        {{"lblTitle", "lblVersion"}, ", "},
+        {{"Label1", "Label2", "Label3", "Label4"}, " "},
+        {{"Label5", "Label6", "Label7", "Label8"}, " "},
+        {{"Label9", "Label10", "Label11", "Label12"}, " "},
+        {{"Label13", "Label14"}, " "},
+    };
+    for (const Row& row : rows) {
+        QStringList pairs;
+        for (size_t i = 0; i + 1 < row.labels.size(); i += 2)
+            pairs << label(row.labels[i])->text() + QString::fromUtf8(row.pairSeparator) + label(row.labels[i + 1])->text();
+        const QString name = pairs.join(QStringLiteral(". "));
+        for (const char* labelName : row.labels)
+            label(labelName)->setAccessibleName(name);
+    }
 }
 
 toolkit::Label* frmAbout::label(const char* name) const

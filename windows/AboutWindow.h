@@ -22,6 +22,7 @@ private slots:
 
 private:
     void buildDesign();
+    void nameForReading();
 
     QPushButton* cmdOK_ = nullptr;
 };

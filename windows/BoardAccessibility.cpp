@@ -2,7 +2,9 @@
 
 #include "toolkit/Label.h"
 #include "toolkit/PictureElement.h"
+#include "windows/BoardNews.h"
 #include "windows/BoardWindow.h"
+#include "windows/MenuItemAccessible.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -124,6 +126,18 @@ QString spotContentText(game::Holder holder)
     return {};
 }
 
+QStringList counterTexts(const frmGorvat_Card& board)
+{
+    QStringList texts;
+    for (const auto& counter : kCounters) {
+        auto* caption = board.findChild<toolkit::Label*>(QString::fromUtf8(counter.caption));
+        auto* value = board.findChild<toolkit::Label*>(QString::fromUtf8(counter.value));
+        if (caption && value)
+            texts << caption->caption() + QLatin1Char(' ') + value->caption();
+    }
+    return texts;
+}
+
 void installBoardAccessibility(frmGorvat_Card& board)
 {
     static const bool factoryInstalled = [] {
@@ -131,6 +145,7 @@ void installBoardAccessibility(frmGorvat_Card& board)
         return true;
     }();
     (void)factoryInstalled;
+    installMenuItemAccessibility({"gameNew", "gameSolution", "gameExit", "helpInstructions", "helpAbout"});
 
     for (int i = 0; i < game::kVisibleSpots; ++i)
         describeSpot(board, i);
@@ -151,6 +166,7 @@ void installBoardAccessibility(frmGorvat_Card& board)
         name();
         QObject::connect(value, &toolkit::Label::captionChanged, value, name);
     }
+    new BoardNews(board);
 }
 
 }  // namespace windows

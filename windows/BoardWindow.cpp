@@ -139,8 +139,15 @@ void frmGorvat_Card::buildMenu()
             action->setShortcut(QKeySequence(QString::fromUtf8(entry.shortcut)));
         if (const auto handler = commandHandler(entry.command))
             connect(action, &QAction::triggered, this, [this, handler] {
-                if (takesInput())
-                    (this->*handler)();
+                if (!takesInput())
+                    return;
+                // A message box may wait a moment before it opens (for a
+                // screen reader); a press queued meanwhile must not run
+                // inside this command either.
+                const QScopedValueRollback running(inSpotClick_, true);
+                emit commandStarting();
+                (this->*handler)();
+                emit commandFinished();
             });
     }
 }
@@ -185,7 +192,9 @@ void frmGorvat_Card::spotClicked(int16_t index)
     if (!takesInput())
         return;
     const QScopedValueRollback running(inSpotClick_, true);
+    emit commandStarting();
     board_.imgCardSpot_Click(index);
+    emit commandFinished();
 }
 
 void frmGorvat_Card::Form_Load()

@@ -44,6 +44,9 @@ public:
 signals:
     // Emitted whenever a spot is given a picture (for accessibility updates).
     void spotChanged(int index);
+    // Around each command the board takes: a click on a card, a menu command.
+    void commandStarting();
+    void commandFinished();
 
 private slots:
     void gameNew_Click();

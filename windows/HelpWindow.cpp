@@ -6,6 +6,7 @@
 #include "toolkit/PictureElement.h"
 #include "toolkit/Twips.h"
 #include "toolkit/WindowPlacement.h"
+#include "windows/HelpAccessibility.h"
 #include "windows/HelpDesign.h"
 
 #include <QKeyEvent>
@@ -20,6 +21,7 @@ frmHelp::frmHelp(QWidget* owner) : QDialog(owner)
 {
     buildDesign();
     Form_Load();
+    windows::installHelpAccessibility(*this);
 }
 
 void frmHelp::buildDesign()
@@ -151,6 +153,7 @@ void frmHelp::cmdNext_Click()
         if (turn.from == intPage_)
             perform(turn.steps);
     intPage_ = static_cast<int16_t>(intPage_ + 1);
+    emit pageTurned();
 }
 
 void frmHelp::cmdPrevious_Click()
@@ -159,6 +162,7 @@ void frmHelp::cmdPrevious_Click()
         if (turn.from == intPage_)
             perform(turn.steps);
     intPage_ = static_cast<int16_t>(intPage_ - 1);
+    emit pageTurned();
 }
 
 void frmHelp::cmdDone_Click()

@@ -26,6 +26,10 @@ public:
     toolkit::Label* label(const char* name) const;
     QPushButton* button(const char* name) const;
 
+signals:
+    // After each turn to the next or the previous page.
+    void pageTurned();
+
 public slots:
     void cmdNext_Click();
     void cmdPrevious_Click();

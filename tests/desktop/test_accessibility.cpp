@@ -3,6 +3,8 @@
 // card that lies face down.
 #include "fakes/RecordingBoardView.h"
 #include "game/Board.h"
+#include "toolkit/Label.h"
+#include "toolkit/MessageBox.h"
 #include "toolkit/PictureElement.h"
 #include "windows/BoardAccessibility.h"
 #include "windows/BoardWindow.h"
@@ -12,6 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDialog>
 #include <QMessageBox>
 #include <QPointer>
@@ -355,6 +358,50 @@ INSTANTIATE_TEST_SUITE_P(Commands, AccessibleMenuWhileModal,
                          ::testing::Values("gameNew", "gameSolution", "helpInstructions", "helpAbout"),
                          [](const auto& info) { return std::string(info.param); });
 
+struct MenuPress {
+    const char* action;
+    const char* opens;  // the window the command opens, "" for none
+};
+
+void PrintTo(const MenuPress& press, std::ostream* out)
+{
+    *out << press.action;
+}
+
+class AccessibleMenuPress : public AccessibleBoard, public ::testing::WithParamInterface<MenuPress> {};
+
+// An assistive tool's press on a menu item is answered before the command
+// runs: a command that opens a window would otherwise keep the tool's call
+// waiting until that window is closed. The command then runs, once.
+TEST_P(AccessibleMenuPress, IsAnsweredAtOnceAndTheCommandRunsOnceAfter)
+{
+    ModalCloser boxes;
+    click({0, 2});
+    ASSERT_EQ(board->board().state().intTries, 1);
+
+    pressMenuItemThroughAccessibility(board->action(GetParam().action));
+    EXPECT_EQ(boxes.closed(), "") << "ran inside the press";
+    EXPECT_EQ(board->board().state().intTries, 1) << "ran inside the press";
+
+    QDeadlineTimer deadline(3000);
+    const std::string opens = GetParam().opens;
+    while (boxes.closed() != opens && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(boxes.closed(), opens);
+    if (std::string(GetParam().action) == "gameNew")
+        EXPECT_EQ(board->board().state().intTries, 0);
+    if (std::string(GetParam().action) == "gameSolution")
+        EXPECT_EQ(nameOf(spot(2)), QStringLiteral("Card, row 1, column 3: badger"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, AccessibleMenuPress,
+                         ::testing::Values(MenuPress{"gameNew", ""}, MenuPress{"gameSolution", "Solution"},
+                                           MenuPress{"helpInstructions", "ZOMG PLZ HLP ME WIN GAEMZ!"},
+                                           MenuPress{"helpAbout", "For the n00b who needs about info... "
+                                                                  "don't you feel special?"}),
+                         [](const auto& info) { return std::string(info.param.action); });
+
 TEST_F(AccessibleBoard, SolutionNamesEveryFace)
 {
     // Answer the solution's message box as soon as it is open.
@@ -382,6 +429,69 @@ TEST_F(AccessibleBoard, CountersReadWithTheirCaptions)
     click({0, 1, 22, 23});
     EXPECT_EQ(counters(), QStringLiteral("Pairs: 2/12 | Zorps: 0 | Tries: 2 | Moms: Yes"));
     EXPECT_EQ(nameOf(spot(0)), QStringLiteral("Card, row 1, column 1: cleared"));
+}
+
+// Screen readers read a label where it stands (flat review, line by line)
+// only through its text interface; without one they fall back to its name,
+// and a counter's name already starts with its caption.
+TEST_F(AccessibleBoard, EveryLabelReadsWhatItShowsWhereItStands)
+{
+    board->show();
+    const auto labels = board->findChildren<toolkit::Label*>();
+    ASSERT_FALSE(labels.isEmpty());
+    for (toolkit::Label* label : labels) {
+        SCOPED_TRACE(label->objectName().toStdString());
+        QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(label)->textInterface();
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->text(0, text->characterCount()).toStdString(), label->text().toStdString());
+        const QRect shown(label->mapToGlobal(QPoint(0, 0)), label->size());
+        for (int offset : {0, text->characterCount() - 1}) {
+            const QRect character = text->characterRect(offset);
+            EXPECT_TRUE(shown.contains(character.center())) << offset;
+            EXPECT_EQ(text->offsetAtPoint(character.center()), offset);
+        }
+    }
+    // A row of counters read as it stands: each caption once.
+    QStringList row;
+    for (const char* name : {"lblPairs1", "lblPairs2", "lblZorps1", "lblZorps2", "lblTries1", "lblTries2", "lblMoms1",
+                             "lblMoms2"}) {
+        QAccessibleTextInterface* text =
+            QAccessible::queryAccessibleInterface(board->findChild<QWidget*>(QString::fromUtf8(name)))->textInterface();
+        ASSERT_NE(text, nullptr) << name;
+        row << text->text(0, text->characterCount());
+    }
+    EXPECT_EQ(row.join(QLatin1Char(' ')).toStdString(), "Pairs: 0/12 Zorps: 0 Tries: 0 Moms: No");
+}
+
+// A box's icon tells a sighted player its kind; a screen reader reads a box's
+// texts when it opens, but not its pictures.
+TEST(AccessibleMessageBox, SaysItsKindAsText)
+{
+    struct Case {
+        game::MessageIcon icon;
+        const char* kind;
+    };
+    for (const Case& c : {Case{game::MessageIcon::Information, "Information"}, Case{game::MessageIcon::Warning, "Warning"},
+                          Case{game::MessageIcon::Error, "Error"}}) {
+        SCOPED_TRACE(c.kind);
+        QString read;
+        QAccessible::Role role = QAccessible::NoRole;
+        QTimer::singleShot(0, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            ASSERT_NE(box, nullptr);
+            for (QObject* child : box->findChildren<QWidget*>()) {
+                QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(child);
+                if (iface->text(QAccessible::Name) == QLatin1String(c.kind)) {
+                    read = iface->text(QAccessible::Name);
+                    role = iface->role();
+                }
+            }
+            box->close();
+        });
+        toolkit::showMessageBox(nullptr, QStringLiteral("text"), QStringLiteral("title"), c.icon);
+        EXPECT_EQ(read.toStdString(), c.kind);
+        EXPECT_EQ(role, QAccessible::StaticText);
+    }
 }
 
 }  // namespace
