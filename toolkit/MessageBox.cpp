@@ -60,8 +60,12 @@ void showMessageBox(QWidget* owner, const QString& text, const QString& title, g
     // waits for the box, as it would have.
     if (QAccessible::isActive()) {
         QEventLoop settle;
+        // The timer's slot object belongs to Qt, which frees it when the
+        // timer fires or the loop goes; the analyzer cannot see that.
+        // NOLINTBEGIN(clang-analyzer-cplusplus.NewDeleteLeaks)
         QTimer::singleShot(Announcer::kDelay, &settle, &QEventLoop::quit);
         settle.exec(QEventLoop::ExcludeUserInputEvents);
+        // NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)
     }
     box.exec();
 }
