@@ -29,7 +29,10 @@ e2e_start_wm()
     local command=()
     case "$name" in
         openbox) command=(openbox --sm-disable) ;;
-        xfwm4) command=(xfwm4 --compositor=off --sm-client-disable) ;;
+        xfwm4)
+            e2e_start_xfconf
+            command=(xfwm4 --compositor=off --sm-client-disable)
+            ;;
         metacity) command=(metacity --sm-disable --no-composite) ;;
         fluxbox) command=(fluxbox) ;;
         icewm) command=(icewm) ;;
@@ -41,7 +44,9 @@ e2e_start_wm()
             ;;
         *) e2e_fail "unknown window manager: $name" ;;
     esac
-    HOME="$home" XDG_CONFIG_HOME="$home/.config" "${command[@]}" >"$E2E_TMP/$name.log" 2>&1 &
+    # NO_AT_BRIDGE: GTK window managers would start an accessibility bus
+    # that outlives them.
+    HOME="$home" XDG_CONFIG_HOME="$home/.config" NO_AT_BRIDGE=1 "${command[@]}" >"$E2E_TMP/$name.log" 2>&1 &
     E2E_WM_PID=$!
     e2e_track "$E2E_WM_PID"
     for ((i = 0; i < 150; i++)); do
@@ -56,6 +61,23 @@ e2e_start_wm()
         sleep 0.1
     done
     e2e_fail "$name did not take the screen in 15 s"
+}
+
+# xfwm4 reads its settings from xfconfd over D-Bus and fails without it. Both
+# are started here, on a private bus, so that the test can stop them; D-Bus
+# would otherwise start an xfconfd that outlives the test.
+e2e_start_xfconf()
+{
+    local daemon address
+    daemon=$(compgen -G '/usr/lib/*/xfce4/xfconf/xfconfd' | head -n1)
+    [[ -x $daemon ]] || e2e_fail "missing xfconfd (package xfconf)"
+    e2e_need dbus-daemon
+    coproc E2E_BUS { exec dbus-daemon --session --nofork --print-address; }
+    e2e_track "$E2E_BUS_PID"
+    read -r -t 10 address <&"${E2E_BUS[0]}" || e2e_fail "the private D-Bus did not start"
+    export DBUS_SESSION_BUS_ADDRESS=$address
+    HOME="$E2E_TMP/home-xfwm4" XDG_CONFIG_HOME="$E2E_TMP/home-xfwm4/.config" "$daemon" >"$E2E_TMP/xfconfd.log" 2>&1 &
+    e2e_track $!
 }
 
 e2e_crash_wm()
