@@ -17,6 +17,7 @@ test_packages=(
     libgtest-dev libgif-dev
     xvfb xauth x11-utils xdotool imagemagick libx11-dev binutils openbox
     weston
+    xfwm4 xfconf metacity fluxbox icewm twm i3-wm dbus-daemon at-spi2-core python3-pyatspi
     desktop-file-utils appstream
     dpkg-dev file strace fontconfig
     lintian devscripts
