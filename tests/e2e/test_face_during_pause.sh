@@ -6,7 +6,7 @@
 # count starts. On Wayland a plain repaint stays in the client until the event
 # loop runs again, which is after the pause.
 #
-#   test_face_during_pause.sh GAME x11|wayland
+#   test_face_during_pause.sh GAME x11|wayland|wayland-egl   (a Wayland platform plugin by name)
 #
 # Real clicks (xdotool) on a private Xvfb; for Wayland, Weston runs with its
 # output in a window of that Xvfb, since its headless backend takes no input,
@@ -28,7 +28,7 @@ e2e_need xdotool nm
 e2e_start_xvfb 1024x768
 case "$platform" in
     x11) ;;
-    wayland) e2e_start_weston x11 kiosk-shell.so ;;
+    wayland | wayland-*) e2e_start_weston x11 kiosk-shell.so ;;
     *) e2e_fail "unknown platform $platform" ;;
 esac
 
