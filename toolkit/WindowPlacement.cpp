@@ -61,21 +61,14 @@ const Xcb* loadedXcb()
                         ZW_XCB(get_property_value),    ZW_XCB(get_property_value_length),
                         ZW_XCB(send_event),            ZW_XCB(flush)};
 #undef ZW_XCB
-        const std::array<const void*, 16> all{
-            reinterpret_cast<const void*>(found.get_geometry), reinterpret_cast<const void*>(found.get_geometry_reply),
-            reinterpret_cast<const void*>(found.get_window_attributes),
-            reinterpret_cast<const void*>(found.get_window_attributes_reply),
-            reinterpret_cast<const void*>(found.query_tree), reinterpret_cast<const void*>(found.query_tree_reply),
-            reinterpret_cast<const void*>(found.translate_coordinates),
-            reinterpret_cast<const void*>(found.translate_coordinates_reply),
-            reinterpret_cast<const void*>(found.intern_atom), reinterpret_cast<const void*>(found.intern_atom_reply),
-            reinterpret_cast<const void*>(found.get_property), reinterpret_cast<const void*>(found.get_property_reply),
-            reinterpret_cast<const void*>(found.get_property_value),
-            reinterpret_cast<const void*>(found.get_property_value_length),
-            reinterpret_cast<const void*>(found.send_event), reinterpret_cast<const void*>(found.flush)};
-        for (const void* function : all)
-            if (!function)
-                return std::nullopt;
+        const bool complete = found.get_geometry && found.get_geometry_reply && found.get_window_attributes
+                              && found.get_window_attributes_reply && found.query_tree && found.query_tree_reply
+                              && found.translate_coordinates && found.translate_coordinates_reply
+                              && found.intern_atom && found.intern_atom_reply && found.get_property
+                              && found.get_property_reply && found.get_property_value
+                              && found.get_property_value_length && found.send_event && found.flush;
+        if (!complete)
+            return std::nullopt;
         return found;
     }();
     return xcb ? &*xcb : nullptr;
