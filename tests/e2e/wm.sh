@@ -36,7 +36,12 @@ e2e_start_wm()
         metacity) command=(metacity --sm-disable --no-composite) ;;
         fluxbox) command=(fluxbox) ;;
         icewm) command=(icewm) ;;
-        twm) command=(twm) ;;
+        twm)
+            # Without it twm has the user place, by hand, each window that
+            # does not ask for a place of its own.
+            { cat /etc/X11/twm/system.twmrc; echo RandomPlacement; } >"$home/.twmrc"
+            command=(twm)
+            ;;
         i3)
             # No bar and no first-run wizard: just the window manager.
             printf '%s\n' 'font pango:monospace 8' >"$home/i3.config"
