@@ -107,7 +107,8 @@ if [[ -x $wm_ready ]]; then
     stop_all() {
         local i
         for ((i = ${#bench_pids[@]} - 1; i >= 0; i--)); do
-            kill "${bench_pids[i]}" 2>/dev/null; wait "${bench_pids[i]}" 2>/dev/null
+            kill "${bench_pids[i]}" 2>/dev/null || true  # a crashed one is gone already
+            wait "${bench_pids[i]}" 2>/dev/null || true
         done
         bench_pids=()
         unset DBUS_SESSION_BUS_ADDRESS

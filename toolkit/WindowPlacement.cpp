@@ -230,7 +230,8 @@ QPoint centredIn(const QRect& area, const QSize& size)
 // it could not be placed so before: the frame was not known before the map
 // (fluxbox, twm, i3), or the window manager placed the frame by rules of its
 // own (i3 takes the client's place as the frame's). Watches only the first
-// moments after the map, so it never fights the player moving the window.
+// two seconds after placing, so it does not fight a player who moves the
+// window later.
 class FrameCentring : public QObject, public QAbstractNativeEventFilter {
 public:
     FrameCentring(QWidget* window, const X11& x, xcb_window_t root)
