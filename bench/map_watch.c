@@ -10,7 +10,9 @@
  * VmHWM from /proc/PID/status, stops the program with SIGTERM (SIGKILL after
  * 3 s) and prints "map_ms=<ms> cpu_ms=<ms> hwm_kb=<kB>": the wall time to the
  * map, the CPU time the program had used by then (less disturbed by other
- * work on the machine) and its peak memory. Gives up after 30 s. */
+ * work on the machine) and its peak memory. Gives up after 30 s.
+ * With MAP_WATCH_ANY set in its environment, an override-redirect window
+ * counts too: some window managers frame a window in one. */
 #define _DEFAULT_SOURCE
 #include <X11/Xlib.h>
 
@@ -93,6 +95,8 @@ int main(int argc, char **argv)
         return 64;
     }
     const int settle_ms = atoi(argv[1]);
+    /* fluxbox frames a window in an override-redirect frame of its own. */
+    const int any_map = getenv("MAP_WATCH_ANY") != NULL;
     Display *dpy = XOpenDisplay(NULL);
     if (!dpy) {
         fprintf(stderr, "map_watch: cannot open display\n");
@@ -121,7 +125,7 @@ int main(int argc, char **argv)
         while (XPending(dpy)) {
             XEvent ev;
             XNextEvent(dpy, &ev);
-            if (ev.type == MapNotify && ev.xmap.event == root && !ev.xmap.override_redirect) {
+            if (ev.type == MapNotify && ev.xmap.event == root && (any_map || !ev.xmap.override_redirect)) {
                 mapped = now_ms() - start;
                 cpu = cpu_ms(pid);
                 break;

@@ -26,7 +26,10 @@ done
 
 xvfb_pid=
 runtime=$(mktemp -d)
+bench_pids=()
 cleanup() {
+    local i
+    for ((i = ${#bench_pids[@]} - 1; i >= 0; i--)); do kill "${bench_pids[i]}" 2>/dev/null; done
     [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
     rm -rf "$runtime"
     true
@@ -86,5 +89,85 @@ else
     echo "instructions to the map: skipped, valgrind is not installed"
 fi
 
-cleanup; xvfb_pid=
+kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null; xvfb_pid=
+
+# Start-up under each X window manager against none: a window manager that
+# answers the frame request late or never must cost the game nothing. Each
+# gets a fresh Xvfb; the figure is the median time to the map of the game's
+# (framed) window, beside the bare Qt program's under the same manager.
+wm_ready=$build/tests/e2e/e2e_wm_ready
+if [[ -x $wm_ready ]]; then
+    # The end-to-end tests' window-manager starter, with what it expects of them.
+    E2E_TMP=$runtime E2E_WM_READY=$wm_ready
+    e2e_need() { :; }
+    e2e_log() { :; }
+    e2e_fail() { echo "$*" >&2; return 1; }
+    e2e_track() { bench_pids+=("$1"); }
+    source tests/e2e/wm.sh
+    stop_all() {
+        local i
+        for ((i = ${#bench_pids[@]} - 1; i >= 0; i--)); do
+            kill "${bench_pids[i]}" 2>/dev/null || true  # a crashed one is gone already
+            wait "${bench_pids[i]}" 2>/dev/null || true
+        done
+        bench_pids=()
+        unset DBUS_SESSION_BUS_ADDRESS
+    }
+    wm_runs=$(((runs + 1) / 2 * 2 - 1))
+    echo "start-up to the map under each X window manager, median of $wm_runs (ms):"
+    printf '  %-22s %8s %8s\n' "window manager" game bare
+    for wm in none openbox xfwm4 metacity fluxbox icewm twm i3 crashed; do
+        xvfb_start 40 59 1024x768x24 || exit 1
+        bench_pids+=("$XVFB_PID")
+        export DISPLAY=$XVFB_DISPLAY
+        if [[ $wm == crashed ]]; then
+            # openbox killed outright: its _NET_SUPPORTED stays on the root.
+            e2e_start_wm openbox && e2e_crash_wm || { stop_all; continue; }
+        else
+            e2e_start_wm "$wm" || { stop_all; continue; }
+        fi
+        export MAP_WATCH_ANY=1
+        measure "$game" >/dev/null || true
+        declare -a g=() b=()
+        for ((r = 0; r < wm_runs; r++)); do
+            read -r ms _ < <(measure "$bare" | figures) && b+=("$ms")
+            read -r ms _ < <(measure "$game" | figures) && g+=("$ms")
+        done
+        label=$wm; [[ $wm == crashed ]] && label="openbox killed (-9)"
+        printf '  %-22s %8s %8s\n' "$label" "$(median "${g[@]}")" "$(median "${b[@]}")"
+        stop_all
+        unset MAP_WATCH_ANY
+    done
+    export DISPLAY=
+else
+    echo "start-up under window managers: skipped, build $wm_ready first"
+fi
+
+# Wayland against X11: the time to the first picture under Weston (headless,
+# its pixman renderer) against the time to the map on Xvfb, each beside the
+# bare Qt program's.
+if command -v weston >/dev/null && command -v python3 >/dev/null; then
+    socket=zoodlewump-bench-$$
+    weston --backend=headless-backend.so --use-pixman --socket="$socket" --width=1024 --height=768 \
+        --idle-time=0 >"$runtime/weston.log" 2>&1 &
+    weston_pid=$!
+    for ((i = 0; i < 100; i++)); do [[ -S $runtime/$socket ]] && break; sleep 0.1; done
+    frame() {
+        WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=$2 timeout 30 python3 bench/wayland_first_frame.py "$1" \
+            | sed -n 's/^frame_ms=//p'
+    }
+    for platform in wayland wayland-egl; do
+        frame "$game" "$platform" >/dev/null
+        declare -a g=() b=()
+        for ((r = 0; r < runs; r++)); do
+            b+=("$(frame "$bare" "$platform")")
+            g+=("$(frame "$game" "$platform")")
+        done
+        echo "start-up to the first picture on Wayland ($platform, weston headless), median of $runs:" \
+             "game $(median "${g[@]}") ms, bare $(median "${b[@]}") ms, ratio $(ratio "$(median "${g[@]}")" "$(median "${b[@]}")")"
+    done
+    echo "  (on X11, to the map, above: game $gm ms, bare $bm ms)"
+    kill "$weston_pid" 2>/dev/null; wait "$weston_pid" 2>/dev/null
+fi
+
 "$build/bench/bench_game"

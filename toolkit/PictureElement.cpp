@@ -151,11 +151,30 @@ void PictureElement::paintEvent(QPaintEvent*)
     painter.drawPixmap(inner.topLeft(), shown);
 }
 
+namespace {
+// The element that took the last left press, of all the picture elements:
+// Qt pairs presses into a double-click by time and distance only, whatever
+// they were pressed on.
+const PictureElement* lastPressed = nullptr;
+// The element that the last click, of all, was on.
+const PictureElement* lastClicked = nullptr;
+}  // namespace
+
+PictureElement::~PictureElement()
+{
+    if (lastPressed == this)
+        lastPressed = nullptr;
+    if (lastClicked == this)
+        lastClicked = nullptr;
+}
+
 void PictureElement::mousePressEvent(QMouseEvent* event)
 {
     pressed_ = event->button() == Qt::LeftButton;
-    if (pressed_)
-        lastPressTime_ = event->timestamp();
+    if (pressed_) {
+        pressTime_ = event->timestamp();
+        lastPressed = this;
+    }
 }
 
 void PictureElement::mouseReleaseEvent(QMouseEvent* event)
@@ -163,8 +182,29 @@ void PictureElement::mouseReleaseEvent(QMouseEvent* event)
     // A click is a left press and release over the same element.
     const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     pressed_ = false;
-    if (click)
-        emit clicked();
+    if (event->button() == Qt::LeftButton && secondHalf_) {
+        // The release of a double-click's second press: the click it belongs
+        // to ends only now.
+        secondHalf_ = false;
+        sinceClick_.start();
+    }
+    if (!click)
+        return;
+    lastClickPressTime_ = pressTime_;
+    lastClicked = this;
+    emit clicked();
+    // Timed from after the click's handling, which may include the pause of
+    // a mismatch: another path's activation queued meanwhile comes right
+    // after it.
+    sinceClick_.start();
+}
+
+void PictureElement::activate()
+{
+    const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    if (lastClicked == this && sinceClick_.isValid() && !sinceClick_.hasExpired(interval))
+        return;
+    emit clicked();
 }
 
 bool PictureElement::event(QEvent* event)
@@ -173,7 +213,7 @@ bool PictureElement::event(QEvent* event)
     // press after it is a new click however soon it follows, though Qt may
     // still pair it with the press before as a double-click.
     if (event->type() == QEvent::WindowDeactivate)
-        lastPressTime_.reset();
+        lastClickPressTime_.reset();
     return QWidget::event(event);
 }
 
@@ -181,17 +221,21 @@ void PictureElement::mouseDoubleClickEvent(QMouseEvent* event)
 {
     // Qt sends the second press of a double-click as this event alone. A
     // double-click is one click, so a second press on this element starts no
-    // click of its own. But Qt goes by time and distance only: a quick click
-    // on a card just across the edge from the one clicked before arrives here
-    // too, and that one is a press like any other.
+    // click of its own. But Qt goes by time and distance only, so this is a
+    // press like any other unless the press before it, on any element, began
+    // a click on this one: not after a press that slipped off before its
+    // release, nor after a quick click on the card beside it.
     const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
-    const bool secondPressHere = event->button() == Qt::LeftButton && lastPressTime_
-                                 && event->timestamp() - *lastPressTime_ <= quint64(interval);
+    const bool secondPressHere = event->button() == Qt::LeftButton && lastPressed == this && lastClickPressTime_
+                                 && event->timestamp() - *lastClickPressTime_ <= quint64(interval);
     if (!secondPressHere) {
         mousePressEvent(event);
         return;
     }
+    lastPressed = this;
+    lastClickPressTime_.reset();  // a third press is a new click
     pressed_ = false;
+    secondHalf_ = true;
     event->accept();
 }
 

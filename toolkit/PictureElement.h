@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QPixmap>
 #include <QWidget>
 
@@ -14,6 +15,7 @@ class PictureElement : public QWidget {
     Q_OBJECT
 public:
     explicit PictureElement(QWidget* parent = nullptr);
+    ~PictureElement() override;
 
     // A picture given as pixels, drawn as it is at every scale.
     void setPicture(const QPixmap& picture);
@@ -33,6 +35,12 @@ public:
     const QPixmap& doubledPicture() const;
     void setStretch(bool stretch);
     void setSunkenBorder(bool border);
+
+    // An activation by another way than the mouse (a screen reader's press
+    // of the element's button): a click, unless a click on this element has
+    // just ended, within the double-click time. A screen reader that clicks
+    // with the mouse and then presses the button too means one click.
+    void activate();
 
 signals:
     void clicked();
@@ -57,8 +65,16 @@ private:
     bool stretch_ = false;
     bool border_ = false;
     bool pressed_ = false;
-    // When this element last took a left press, in the events' own clock.
-    std::optional<quint64> lastPressTime_;
+    // When the left press that began this element's last click came, in the
+    // events' own clock. A press that ended off the element made no click
+    // and does not count here.
+    std::optional<quint64> lastClickPressTime_;
+    // When the press now held came.
+    quint64 pressTime_ = 0;
+    // The press now held is the second of a double-click.
+    bool secondHalf_ = false;
+    // When this element's last click (or the double-click it began) ended.
+    QElapsedTimer sinceClick_;
 };
 
 }  // namespace toolkit

@@ -43,9 +43,10 @@ const Wayland* loadedWayland()
     return wayland ? &*wayland : nullptr;
 }
 
-// Sends the requests queued on the Wayland connection to the compositor.
-// Only writes: it neither reads nor dispatches anything, so no input event is
-// taken off the connection here, let alone handled.
+// Sends the requests queued on the Wayland connection to the compositor, if
+// the game runs on Wayland. Only writes: it neither reads nor dispatches
+// anything, so no input event is taken off the connection here, let alone
+// handled.
 void flushWaylandConnection()
 {
     QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
@@ -79,9 +80,10 @@ void paintAndFlushNow(QWidget* widget)
     // the pause. So push the requests out ourselves. The commit is not held
     // back for a frame callback (that only paces the next paint), so this is
     // all it takes.
+    // Every Wayland platform plugin (wayland, wayland-egl, and others by other
+    // names) hands out its wl_display; on other window systems there is none.
     widget->repaint();
-    if (QGuiApplication::platformName() == QLatin1String("wayland"))
-        flushWaylandConnection();
+    flushWaylandConnection();
 }
 
 }  // namespace toolkit

@@ -2,17 +2,19 @@
 
 #include "toolkit/LoadedLibrary.h"
 
+#include <QAbstractEventDispatcher>
+#include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
 #include <QMargins>
+#include <QPointer>
 #include <QScreen>
-#include <QThread>
+#include <QTimer>
 #include <QWidget>
 
 #include <xcb/xcb.h>
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -28,6 +30,12 @@ namespace {
 struct Xcb {
     decltype(&xcb_get_geometry) get_geometry;
     decltype(&xcb_get_geometry_reply) get_geometry_reply;
+    decltype(&xcb_get_window_attributes) get_window_attributes;
+    decltype(&xcb_get_window_attributes_reply) get_window_attributes_reply;
+    decltype(&xcb_query_tree) query_tree;
+    decltype(&xcb_query_tree_reply) query_tree_reply;
+    decltype(&xcb_translate_coordinates) translate_coordinates;
+    decltype(&xcb_translate_coordinates_reply) translate_coordinates_reply;
     decltype(&xcb_intern_atom) intern_atom;
     decltype(&xcb_intern_atom_reply) intern_atom_reply;
     decltype(&xcb_get_property) get_property;
@@ -45,14 +53,21 @@ const Xcb* loadedXcb()
         const LoadedLibrary library("libxcb.so.1");
 #define ZW_XCB(name) library.function<decltype(xcb_##name)>("xcb_" #name)
         const Xcb found{ZW_XCB(get_geometry),          ZW_XCB(get_geometry_reply),
+                        ZW_XCB(get_window_attributes), ZW_XCB(get_window_attributes_reply),
+                        ZW_XCB(query_tree),            ZW_XCB(query_tree_reply),
+                        ZW_XCB(translate_coordinates), ZW_XCB(translate_coordinates_reply),
                         ZW_XCB(intern_atom),           ZW_XCB(intern_atom_reply),
                         ZW_XCB(get_property),          ZW_XCB(get_property_reply),
                         ZW_XCB(get_property_value),    ZW_XCB(get_property_value_length),
                         ZW_XCB(send_event),            ZW_XCB(flush)};
 #undef ZW_XCB
-        if (!found.get_geometry || !found.get_geometry_reply || !found.intern_atom || !found.intern_atom_reply
-            || !found.get_property || !found.get_property_reply || !found.get_property_value
-            || !found.get_property_value_length || !found.send_event || !found.flush)
+        const bool complete = found.get_geometry && found.get_geometry_reply && found.get_window_attributes
+                              && found.get_window_attributes_reply && found.query_tree && found.query_tree_reply
+                              && found.translate_coordinates && found.translate_coordinates_reply
+                              && found.intern_atom && found.intern_atom_reply && found.get_property
+                              && found.get_property_reply && found.get_property_value
+                              && found.get_property_value_length && found.send_event && found.flush;
+        if (!complete)
             return std::nullopt;
         return found;
     }();
@@ -62,85 +77,255 @@ const Xcb* loadedXcb()
 template <typename Reply>
 using XcbReply = std::unique_ptr<Reply, decltype(&std::free)>;
 
-// Asks for all the names at once and then collects the answers: one round
-// trip to the X server instead of one each, on the way to the first map.
-template <size_t N>
-std::array<xcb_atom_t, N> internAtoms(const Xcb& xcb, xcb_connection_t* connection,
-                                      const std::array<const char*, N>& names)
+// A reply, or null after an error (a window that is gone, say). The error is
+// taken here, so it does not reach Qt's handler, which would print it.
+template <typename Reply, typename Cookie, typename Function>
+XcbReply<Reply> reply(Function function, xcb_connection_t* connection, Cookie cookie)
 {
-    std::array<xcb_intern_atom_cookie_t, N> cookies{};
-    for (size_t i = 0; i < N; ++i)
-        cookies[i] = xcb.intern_atom(connection, 0, uint16_t(std::strlen(names[i])), names[i]);
-    std::array<xcb_atom_t, N> atoms{};
-    for (size_t i = 0; i < N; ++i) {
-        const XcbReply<xcb_intern_atom_reply_t> reply(xcb.intern_atom_reply(connection, cookies[i], nullptr),
-                                                      &std::free);
-        atoms[i] = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    xcb_generic_error_t* error = nullptr;
+    XcbReply<Reply> answer(function(connection, cookie, &error), &std::free);
+    std::free(error);
+    return answer;
+}
+
+// The X connection and the functions, or nothing on other window systems.
+struct X11 {
+    const Xcb& xcb;
+    xcb_connection_t* connection;
+};
+
+std::optional<X11> x11()
+{
+    auto* native = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!native || !native->connection())
+        return std::nullopt;
+    const Xcb* xcb = loadedXcb();
+    if (!xcb)
+        return std::nullopt;
+    return X11{*xcb, native->connection()};
+}
+
+enum Atom { Supported, SupportingWmCheck, RequestFrameExtents, FrameExtents, AtomCount };
+
+// Interned once: the names are asked for together and the answers collected
+// after, one round trip to the X server.
+const std::array<xcb_atom_t, AtomCount>& atoms(const X11& x)
+{
+    static const std::array<xcb_atom_t, AtomCount> interned = [&x] {
+        constexpr std::array<const char*, AtomCount> names{"_NET_SUPPORTED", "_NET_SUPPORTING_WM_CHECK",
+                                                           "_NET_REQUEST_FRAME_EXTENTS", "_NET_FRAME_EXTENTS"};
+        std::array<xcb_intern_atom_cookie_t, AtomCount> cookies{};
+        for (size_t i = 0; i < AtomCount; ++i)
+            cookies[i] = x.xcb.intern_atom(x.connection, 0, uint16_t(std::strlen(names[i])), names[i]);
+        std::array<xcb_atom_t, AtomCount> found{};
+        for (size_t i = 0; i < AtomCount; ++i) {
+            const auto answer = reply<xcb_intern_atom_reply_t>(x.xcb.intern_atom_reply, x.connection, cookies[i]);
+            found[i] = answer ? answer->atom : xcb_atom_t(XCB_ATOM_NONE);
+        }
+        return found;
+    }();
+    return interned;
+}
+
+// Reads a property of 32-bit items; empty when it, or the window, is not there.
+std::vector<uint32_t> readCardinals(const X11& x, xcb_window_t window, xcb_atom_t property, xcb_atom_t type)
+{
+    const auto answer = reply<xcb_get_property_reply_t>(
+        x.xcb.get_property_reply, x.connection, x.xcb.get_property(x.connection, 0, window, property, type, 0, 1024));
+    if (!answer || answer->format != 32 || answer->type != type)
+        return {};
+    const auto* items = static_cast<const uint32_t*>(x.xcb.get_property_value(answer.get()));
+    return {items, items + x.xcb.get_property_value_length(answer.get()) / 4};
+}
+
+xcb_window_t rootOf(const X11& x, xcb_window_t window)
+{
+    const auto geometry = reply<xcb_get_geometry_reply_t>(x.xcb.get_geometry_reply, x.connection,
+                                                          x.xcb.get_geometry(x.connection, window));
+    return geometry ? geometry->root : xcb_window_t(XCB_WINDOW_NONE);
+}
+
+// Whether a window manager holds the screen now: only it selects
+// SubstructureRedirect on the root. Its properties on the root say nothing
+// of that, since one killed outright leaves them behind.
+bool windowManagerRuns(const X11& x, xcb_window_t root)
+{
+    const auto attributes = reply<xcb_get_window_attributes_reply_t>(
+        x.xcb.get_window_attributes_reply, x.connection, x.xcb.get_window_attributes(x.connection, root));
+    return attributes && (attributes->all_event_masks & XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT);
+}
+
+// Whether the running window manager answers _NET_REQUEST_FRAME_EXTENTS: it
+// lists the request and its check window still exists and names itself.
+bool answersFrameRequests(const X11& x, xcb_window_t root)
+{
+    const auto& atom = atoms(x);
+    const auto check = readCardinals(x, root, atom[SupportingWmCheck], XCB_ATOM_WINDOW);
+    if (check.size() != 1 || readCardinals(x, check[0], atom[SupportingWmCheck], XCB_ATOM_WINDOW) != check)
+        return false;
+    const auto supported = readCardinals(x, root, atom[Supported], XCB_ATOM_ATOM);
+    return std::find(supported.begin(), supported.end(), atom[RequestFrameExtents]) != supported.end();
+}
+
+// The frame the window manager last drew around one of our windows, in
+// native pixels: the best guess for the next window before its own frame is
+// known. The game's windows all get the same title bar and border.
+std::optional<QMargins>& lastFrame()
+{
+    static std::optional<QMargins> frame;
+    return frame;
+}
+
+// Where the window and its frame are on the screen now, in native pixels;
+// no frame while the window manager has not taken the window yet.
+struct Framed {
+    QRect client;
+    std::optional<QRect> frame;
+};
+
+std::optional<Framed> framedNow(const X11& x, xcb_window_t window, xcb_window_t root)
+{
+    const auto geometryAsked = x.xcb.get_geometry(x.connection, window);
+    const auto placeAsked = x.xcb.translate_coordinates(x.connection, window, root, 0, 0);
+    const auto extents = readCardinals(x, window, atoms(x)[FrameExtents], XCB_ATOM_CARDINAL);
+    const auto geometry = reply<xcb_get_geometry_reply_t>(x.xcb.get_geometry_reply, x.connection, geometryAsked);
+    const auto place =
+        reply<xcb_translate_coordinates_reply_t>(x.xcb.translate_coordinates_reply, x.connection, placeAsked);
+    if (!geometry || !place)
+        return std::nullopt;
+    Framed now{QRect(place->dst_x, place->dst_y, geometry->width, geometry->height), std::nullopt};
+    if (extents.size() == 4) {  // left, right, top, bottom
+        now.frame = now.client.adjusted(-int(extents[0]), -int(extents[2]), int(extents[1]), int(extents[3]));
+        return now;
     }
-    return atoms;
+    // No extents published (twm): the frame is the window right under the
+    // root that holds ours.
+    xcb_window_t top = window;
+    for (;;) {
+        const auto tree = reply<xcb_query_tree_reply_t>(x.xcb.query_tree_reply, x.connection,
+                                                        x.xcb.query_tree(x.connection, top));
+        if (!tree)
+            return std::nullopt;
+        if (tree->parent == root || tree->parent == XCB_WINDOW_NONE)
+            break;
+        top = tree->parent;
+    }
+    if (top == window)
+        return now;
+    const auto frame = reply<xcb_get_geometry_reply_t>(x.xcb.get_geometry_reply, x.connection,
+                                                       x.xcb.get_geometry(x.connection, top));
+    if (!frame)
+        return std::nullopt;
+    const int border = frame->border_width;
+    now.frame = QRect(frame->x, frame->y, frame->width + 2 * border, frame->height + 2 * border);
+    return now;
 }
 
-// Reads a property of 32-bit items; empty when it is not there.
-std::vector<uint32_t> readCardinals(const Xcb& xcb, xcb_connection_t* connection, xcb_window_t window,
-                                    xcb_atom_t property, xcb_atom_t type)
+QPoint centredIn(const QRect& area, const QSize& size)
 {
-    const XcbReply<xcb_get_property_reply_t> reply(
-        xcb.get_property_reply(connection, xcb.get_property(connection, 0, window, property, type, 0, 1024), nullptr),
-        &std::free);
-    if (!reply || reply->format != 32 || reply->type != type)
-        return {};
-    const auto* items = static_cast<const uint32_t*>(xcb.get_property_value(reply.get()));
-    return {items, items + xcb.get_property_value_length(reply.get()) / 4};
+    return {area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2};
 }
 
-// The frame that the X window manager will draw around the window, in native
-// pixels, asked for before the window is mapped. Zero without a window manager
-// that answers _NET_REQUEST_FRAME_EXTENTS, and on every other window system.
-QMargins frameExtentsBeforeMapping(QWidget* window)
-{
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !x11->connection())
-        return {};
-    const Xcb* xcbLoaded = loadedXcb();
-    if (!xcbLoaded)
-        return {};
-    const Xcb& xcb = *xcbLoaded;
-    xcb_connection_t* connection = x11->connection();
-    const auto id = xcb_window_t(window->winId());
-    const xcb_get_geometry_cookie_t geometryAsked = xcb.get_geometry(connection, id);
-    const auto [supportedAtom, requestAtom, extentsAtom] = internAtoms<3>(
-        xcb, connection, {"_NET_SUPPORTED", "_NET_REQUEST_FRAME_EXTENTS", "_NET_FRAME_EXTENTS"});
-    const XcbReply<xcb_get_geometry_reply_t> geometry(xcb.get_geometry_reply(connection, geometryAsked, nullptr),
-                                                      &std::free);
-    if (!geometry)
-        return {};
-    const xcb_window_t root = geometry->root;
+// Moves a window into the middle once the window manager has framed it, where
+// it could not be placed so before: the frame was not known before the map
+// (fluxbox, twm, i3), or the window manager placed the frame by rules of its
+// own (i3 takes the client's place as the frame's). Watches only the first
+// two seconds after placing, so it does not fight a player who moves the
+// window later.
+class FrameCentring : public QObject, public QAbstractNativeEventFilter {
+public:
+    FrameCentring(QWidget* window, const X11& x, xcb_window_t root)
+        : QObject(window), window_(window), x_(x), id_(xcb_window_t(window->winId())), root_(root)
+    {
+        QAbstractEventDispatcher::instance()->installNativeEventFilter(this);
+        QTimer::singleShot(kWatchMs, this, [this] { deleteLater(); });
+    }
+    ~FrameCentring() override
+    {
+        if (auto* dispatcher = QAbstractEventDispatcher::instance())
+            dispatcher->removeNativeEventFilter(this);
+    }
 
-    const auto supported = readCardinals(xcb, connection, root, supportedAtom, XCB_ATOM_ATOM);
-    if (std::find(supported.begin(), supported.end(), requestAtom) == supported.end())
-        return {};
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        xcb_window_t window = XCB_WINDOW_NONE;
+        switch (event->response_type & 0x7f) {
+        case XCB_MAP_NOTIFY:
+            window = reinterpret_cast<const xcb_map_notify_event_t*>(event)->window;
+            break;
+        case XCB_REPARENT_NOTIFY:
+            window = reinterpret_cast<const xcb_reparent_notify_event_t*>(event)->window;
+            break;
+        case XCB_CONFIGURE_NOTIFY:
+            window = reinterpret_cast<const xcb_configure_notify_event_t*>(event)->window;
+            break;
+        case XCB_PROPERTY_NOTIFY: {
+            const auto* property = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+            if (property->atom == atoms(x_)[FrameExtents])
+                window = property->window;
+            break;
+        }
+        default:
+            break;
+        }
+        if (window == id_ && moving_ && (event->response_type & 0x7f) == XCB_CONFIGURE_NOTIFY)
+            moving_ = false;
+        if (window == id_ && !moving_ && !pending_) {
+            // One look once the events of this batch are handled.
+            pending_ = true;
+            QTimer::singleShot(0, this, [this] { look(); });
+        }
+        return false;
+    }
 
-    xcb_client_message_event_t request{};
-    request.response_type = XCB_CLIENT_MESSAGE;
-    request.format = 32;
-    request.window = id;
-    request.type = requestAtom;
-    xcb.send_event(connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                   reinterpret_cast<const char*>(&request));
-    xcb.flush(connection);
+private:
+    static constexpr int kWatchMs = 2000;
+    static constexpr int kMostMoves = 3;
 
-    // The window manager answers by setting the property on the window; it
-    // usually takes a few milliseconds. One that never answers costs a short
-    // wait, and the window is then placed as if it had no frame.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
-    do {
-        const auto extents = readCardinals(xcb, connection, id, extentsAtom, XCB_ATOM_CARDINAL);
-        if (extents.size() == 4)  // left, right, top, bottom
-            return QMargins(int(extents[0]), int(extents[2]), int(extents[1]), int(extents[3]));
-        QThread::msleep(5);
-    } while (std::chrono::steady_clock::now() < deadline);
-    return {};
-}
+    void look()
+    {
+        pending_ = false;
+        if (!window_ || !window_->isVisible() || window_->windowState() != Qt::WindowNoState)
+            return;
+        const auto now = framedNow(x_, id_, root_);
+        if (!now || !now->frame)
+            return;  // not framed yet
+        const QRect frame = *now->frame;
+        lastFrame() = QMargins(now->client.left() - frame.left(), now->client.top() - frame.top(),
+                               frame.right() - now->client.right(), frame.bottom() - now->client.bottom());
+        const qreal ratio = window_->devicePixelRatioF();
+        const QRect area = window_->screen()->availableGeometry();
+        const QPoint wanted = centredIn(area, (QSizeF(frame.size()) / ratio).toSize());
+        const QPoint offBy = wanted - QPointF(QPointF(frame.topLeft()) / ratio).toPoint();
+        // In place. The watch goes on: some window managers frame a window
+        // in steps (fluxbox redraws a dialog's frame after the map).
+        if (offBy.isNull())
+            return;
+        if (++moves_ > kMostMoves) {
+            deleteLater();
+            return;
+        }
+        // Asked as the client's place; a window manager that honours the
+        // static gravity moves the frame with it, and one that takes it as
+        // the frame's place is set right by the next look.
+        const QPoint client = QPointF(QPointF(now->client.topLeft()) / ratio).toPoint();
+        moving_ = true;
+        window_->setGeometry(QRect(client + offBy, window_->size()));
+    }
+
+    QPointer<QWidget> window_;
+    X11 x_;
+    xcb_window_t id_;
+    xcb_window_t root_;
+    bool pending_ = false;
+    // A move was asked for: the window manager's answer comes as a
+    // ConfigureNotify, and until then the frame is still where it was.
+    bool moving_ = false;
+    int moves_ = 0;
+};
 
 }  // namespace
 
@@ -149,26 +334,55 @@ void centreOnScreen(QWidget* window)
     QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
+    const auto x = x11();
+    QMargins native;
+    xcb_window_t root = XCB_WINDOW_NONE;
+    bool managed = false;
+    if (x) {
+        const auto id = xcb_window_t(window->winId());
+        root = rootOf(*x, id);
+        managed = root != XCB_WINDOW_NONE && windowManagerRuns(*x, root);
+        if (managed && answersFrameRequests(*x, root)) {
+            // Asked for, but not waited for: a window manager may answer late
+            // or only once the window is mapped (fluxbox), and the window is
+            // moved into place then if the guess below was wrong.
+            xcb_client_message_event_t request{};
+            request.response_type = XCB_CLIENT_MESSAGE;
+            request.format = 32;
+            request.window = id;
+            request.type = atoms(*x)[RequestFrameExtents];
+            x->xcb.send_event(x->connection, 0, root,
+                              XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                              reinterpret_cast<const char*>(&request));
+            x->xcb.flush(x->connection);
+        }
+    }
     window->adjustSize();
+    // Centred on the work area, the screen less the task bars and docks:
+    // a window centred on the whole screen would sit partly under a bottom
+    // panel and look low.
     const QRect area = screen->availableGeometry();
     const QSize size = window->size();
-    const QMargins native = frameExtentsBeforeMapping(window);
-    if (native.isNull()) {
-        window->move(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2);
-        return;
+    if (managed) {
+        // By now a quick window manager has answered; otherwise the frame of
+        // the window before is the best guess.
+        const auto extents = readCardinals(*x, xcb_window_t(window->winId()), atoms(*x)[FrameExtents],
+                                           XCB_ATOM_CARDINAL);
+        if (extents.size() == 4)
+            native = QMargins(int(extents[0]), int(extents[2]), int(extents[1]), int(extents[3]));
+        else if (lastFrame())
+            native = *lastFrame();
+        new FrameCentring(window, *x, root);
     }
     // The window manager's figures are in device pixels, Qt's in logical ones.
     const qreal ratio = screen->devicePixelRatio();
     const auto logical = [ratio](int pixels) { return qRound(pixels / ratio); };
     const QMargins frame(logical(native.left()), logical(native.top()), logical(native.right()),
                          logical(native.bottom()));
-    const QSize framed = size.grownBy(frame);
     // A client-area geometry: Qt then asks the window manager to keep the
     // client where it is put and to draw the frame around it, so the framed
-    // window comes up centred at once instead of moving after it is mapped.
-    window->setGeometry(QRect(QPoint(area.x() + (area.width() - framed.width()) / 2 + frame.left(),
-                                     area.y() + (area.height() - framed.height()) / 2 + frame.top()),
-                              size));
+    // window comes up centred at once where the frame is known.
+    window->setGeometry(QRect(centredIn(area, size.grownBy(frame)) + QPoint(frame.left(), frame.top()), size));
 }
 
 }  // namespace toolkit

@@ -4,10 +4,14 @@ class QWidget;
 
 namespace toolkit {
 
-// Places a top-level window, frame included, in the middle of its screen
-// before it is first shown. Under an X window manager that draws frames the
-// frame's size is asked for first; window systems that choose placement
-// themselves (Wayland) ignore the request.
+// Places a top-level window, frame included, in the middle of its screen's
+// work area (the screen less task bars and docks) before it is first shown.
+// Never waits for the window manager: under an X window manager the frame is
+// asked for, and the window placed with the frame known by then (or the one
+// of the window before); once it is mapped and framed it is moved into the
+// middle if that was wrong, the frame having come only with the map or the
+// window manager placing frames by rules of its own. Window systems that
+// choose placement themselves (Wayland) ignore the request.
 void centreOnScreen(QWidget* window);
 
 }  // namespace toolkit

@@ -71,7 +71,7 @@ public:
         // inside the screen reader's call.
         if (name == pressAction())
             QMetaObject::invokeMethod(static_cast<toolkit::PictureElement*>(widget()),
-                                      &toolkit::PictureElement::clicked, Qt::QueuedConnection);
+                                      &toolkit::PictureElement::activate, Qt::QueuedConnection);
     }
     // NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)
 };

@@ -1,10 +1,13 @@
 #include "toolkit/Fonts.h"
+#include "toolkit/PlatformChoice.h"
 #include "toolkit/WindowPlacement.h"
 #include "windows/BoardWindow.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QTimer>
+
+#include <cstdlib>
 
 namespace {
 
@@ -21,6 +24,10 @@ QIcon programIcon()
 
 int main(int argc, char* argv[])
 {
+    // Read by Qt when the application object is made, not before.
+    if (const auto platform = toolkit::preferredPlatform([](const char* name) { return std::getenv(name); },
+                                                         toolkit::platformArgumentGiven(argc, argv)))
+        qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(*platform));
     QApplication app(argc, argv);
     // No application display name: Qt would append it to every window title.
     QApplication::setApplicationName(QStringLiteral("zoodlewump"));

@@ -4,6 +4,7 @@
 #include "toolkit/PictureElement.h"
 #include "windows/BoardWindow.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QSignalSpy>
 #include <QTest>
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -60,17 +62,24 @@ protected:
     // A left press and release at `spot`'s point `at`, `after` ms after the
     // previous one, through the window system as a desktop delivers them:
     // Qt itself tells a double-click from the times and places of the presses.
-    void pressAndRelease(int spot, QPoint at, ulong after)
+    // The release may come at another point, `releasedAt`, as when the
+    // pointer slips off the card before the button comes up.
+    void pressAndRelease(int spot, QPoint at, ulong after, std::optional<QPoint> releasedAt = std::nullopt)
     {
         QWindow* handle = window.windowHandle();
         const QPointF local = window.imgCardSpot(spot)->mapTo(&window, at);
         const QPointF global = handle->mapToGlobal(local);
+        const QPointF localUp = window.imgCardSpot(spot)->mapTo(&window, releasedAt.value_or(at));
+        const QPointF globalUp = handle->mapToGlobal(localUp);
         using Events = QWindowSystemInterface;
         time += after;
         Events::handleMouseEvent<Events::SynchronousDelivery>(handle, time, local, global, Qt::LeftButton,
                                                               Qt::LeftButton, QEvent::MouseButtonPress);
         time += 20;
-        Events::handleMouseEvent<Events::SynchronousDelivery>(handle, time, local, global, Qt::NoButton,
+        if (localUp != local)
+            Events::handleMouseEvent<Events::SynchronousDelivery>(handle, time, localUp, globalUp, Qt::LeftButton,
+                                                                  Qt::NoButton, QEvent::MouseMove);
+        Events::handleMouseEvent<Events::SynchronousDelivery>(handle, time, localUp, globalUp, Qt::NoButton,
                                                               Qt::LeftButton, QEvent::MouseButtonRelease);
     }
     void doubleClick(int spot)
@@ -173,6 +182,71 @@ TEST_F(BoardPlay, QuickClicksOnTouchingCardsAreTwoClicks)
     EXPECT_EQ(label("lblTries2"), "1");
     EXPECT_TRUE(shows(left, game::Holder::imgFacedown));
     EXPECT_TRUE(shows(right, game::Holder::imgFacedown));
+}
+
+// Every real click is a click, even where Qt reports its press as the second
+// half of a double-click: no card is left unturned by a click that was meant.
+TEST_F(BoardPlay, QuickClicksThatAreNoDoubleClickAreEachTaken)
+{
+    struct Press {
+        int spot;
+        QPoint at;
+        ulong after;
+        std::optional<QPoint> releasedAt = std::nullopt;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Press> presses;
+        int firstPick;  // the spot turned up at the end
+        const char* tries;
+    };
+    const int left = 12, right = 13;  // touching: values 10 and 11
+    const Case cases[] = {
+        {"a press that slipped off the card before its release, then a click on it",
+         {{right, {1, 64}, 10'000, QPoint{-2, 64}}, {right, {1, 64}, 100}},
+         right,
+         "0"},
+        {"a click, a click on the card beside it, and a click back just across the seam",
+         {{right, {48, 64}, 10'000}, {left, {95, 64}, 150}, {right, {0, 64}, 150}},
+         right,
+         "1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        random->queueLayout(kLayout);
+        window.action("gameNew")->trigger();
+        for (const Press& press : c.presses)
+            pressAndRelease(press.spot, press.at, press.after, press.releasedAt);
+        EXPECT_EQ(window.board().state().intPick1, c.firstPick);
+        EXPECT_EQ(label("lblTries2"), c.tries);
+    }
+}
+
+// A screen reader may follow its own mouse click on a card with a press of
+// the card's button: one command of the player's, taken once. A press on
+// another card is a pick of its own.
+TEST_F(BoardPlay, AButtonPressRightAfterAClickOnTheSameCardIsThatClick)
+{
+    const auto pressButton = [this](int spot) {
+        QAccessible::queryAccessibleInterface(window.imgCardSpot(spot))
+            ->actionInterface()
+            ->doAction(QAccessibleActionInterface::pressAction());
+        QCoreApplication::processEvents();
+    };
+    const int first = spotOf(1), second = spotOf(2);
+    click(first);
+    pressButton(first);
+    EXPECT_EQ(window.board().state().intPick1, first);
+    click(second);
+    pressButton(second);  // the mismatch has turned it back: no new turn
+    for (int i = 0; i < 25; ++i)
+        EXPECT_TRUE(shows(i, game::Holder::imgFacedown)) << i;
+    EXPECT_EQ(window.board().state().intPick1, game::kNoPick);
+    EXPECT_EQ(label("lblTries2"), "1");
+
+    click(first);
+    pressButton(second);
+    EXPECT_EQ(label("lblTries2"), "2");
 }
 
 // A box between two clicks on the Zorp makes them two clicks, however quick:

@@ -42,9 +42,10 @@
 #                                 desktop shell pings clients and, when one answers late,
 #                                 takes the pointer for a busy cursor and eats clicks.
 #                                 Exports WAYLAND_DISPLAY and XDG_RUNTIME_DIR.
-#   e2e_start_game x11|vnc|wayland
+#   e2e_start_game x11|vnc|wayland|wayland-PLUGIN
 #                                 starts the game on that platform (vnc: on X, in the
-#                                 Xvnc of e2e_start_vnc); sets E2E_GAME_PID.
+#                                 Xvnc of e2e_start_vnc; a Wayland one by the name of
+#                                 Qt's plugin, e.g. wayland-egl); sets E2E_GAME_PID.
 #                                 Its output goes to $E2E_TMP/game.log.
 #   e2e_wait_x11_window           waits until the board window is mapped on X; prints its
 #                                 window id.
@@ -278,9 +279,9 @@ e2e_start_game()
             [[ -n "${DISPLAY:-}" ]] || e2e_fail "no X display started"
             env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$E2E_GAME" >"$E2E_TMP/game.log" 2>&1 &
             ;;
-        wayland)
+        wayland | wayland-*)
             [[ -n "${WAYLAND_DISPLAY:-}" ]] || e2e_fail "no Wayland compositor started"
-            env -u DISPLAY QT_QPA_PLATFORM=wayland "$E2E_GAME" >"$E2E_TMP/game.log" 2>&1 &
+            env -u DISPLAY QT_QPA_PLATFORM="$platform" "$E2E_GAME" >"$E2E_TMP/game.log" 2>&1 &
             ;;
         *) e2e_fail "unknown platform: $platform" ;;
     esac

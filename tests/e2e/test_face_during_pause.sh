@@ -6,7 +6,7 @@
 # count starts. On Wayland a plain repaint stays in the client until the event
 # loop runs again, which is after the pause.
 #
-#   test_face_during_pause.sh GAME x11|wayland|vnc
+#   test_face_during_pause.sh GAME x11|vnc|wayland|wayland-egl   (a Wayland platform plugin by name)
 #
 # Real clicks (xdotool) on a private Xvfb; for Wayland, Weston runs with its
 # output in a window of that Xvfb, since its headless backend takes no input,
@@ -30,7 +30,7 @@ e2e_need xdotool nm
 
 case "$platform" in
     x11) e2e_start_xvfb 1024x768 ;;
-    wayland) e2e_start_xvfb 1024x768; e2e_start_weston x11 kiosk-shell.so ;;
+    wayland | wayland-*) e2e_start_xvfb 1024x768; e2e_start_weston x11 kiosk-shell.so ;;
     vnc)
         e2e_start_vnc
         listening=$(ss -ltnH "sport = :$E2E_VNC_PORT" | awk '{print $4}')
