@@ -24,6 +24,19 @@ QAccessibleInterface* iconFactory(const QString& className, QObject* object)
     return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::StaticText);
 }
 
+// The settling timer hands Qt a slot object, which Qt owns and deletes when
+// the timer fires or the loop goes; the leak checker cannot see into Qt's
+// library, and it reports the leak along the whole path from the box down.
+// NOLINTBEGIN(clang-analyzer-cplusplus.NewDeleteLeaks)
+
+// Runs everything but user input for the screen reader's settling time.
+void letScreenReaderSettle()
+{
+    QEventLoop settle;
+    QTimer::singleShot(Announcer::kDelay, &settle, &QEventLoop::quit);
+    settle.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
 }  // namespace
 
 void showMessageBox(QWidget* owner, const QString& text, const QString& title, game::MessageIcon icon)
@@ -58,16 +71,10 @@ void showMessageBox(QWidget* owner, const QString& text, const QString& title, g
     // takes the box's focus for that input's own and reads only its button.
     // With one listening, the box opens a moment later; input given meanwhile
     // waits for the box, as it would have.
-    if (QAccessible::isActive()) {
-        QEventLoop settle;
-        // The timer's slot object belongs to Qt, which frees it when the
-        // timer fires or the loop goes; the analyzer cannot see that.
-        // NOLINTBEGIN(clang-analyzer-cplusplus.NewDeleteLeaks)
-        QTimer::singleShot(Announcer::kDelay, &settle, &QEventLoop::quit);
-        settle.exec(QEventLoop::ExcludeUserInputEvents);
-        // NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)
-    }
+    if (QAccessible::isActive())
+        letScreenReaderSettle();
     box.exec();
 }
+// NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)
 
 }  // namespace toolkit

@@ -232,6 +232,9 @@ QPoint centredIn(const QRect& area, const QSize& size)
 // own (i3 takes the client's place as the frame's). Watches only the first
 // two seconds after placing, so it does not fight a player who moves the
 // window later.
+// The timers below hand Qt slot objects, which Qt owns and deletes once they
+// have run; the leak checker cannot see into Qt's library.
+// NOLINTBEGIN(clang-analyzer-cplusplus.NewDeleteLeaks)
 class FrameCentring : public QObject, public QAbstractNativeEventFilter {
 public:
     FrameCentring(QWidget* window, const X11& x, xcb_window_t root)
@@ -326,6 +329,7 @@ private:
     bool moving_ = false;
     int moves_ = 0;
 };
+// NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)
 
 }  // namespace
 

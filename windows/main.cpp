@@ -22,6 +22,9 @@ QIcon programIcon()
 
 }  // namespace
 
+// Qt owns the slot objects it is handed and deletes them once the call has
+// run; the leak checker cannot see into Qt's library.
+// NOLINTBEGIN(clang-analyzer-cplusplus.NewDeleteLeaks)
 int main(int argc, char* argv[])
 {
     // Read by Qt when the application object is made, not before.
@@ -41,9 +44,7 @@ int main(int argc, char* argv[])
     // screen: decoding its five images is 3 % of the start-up, and nothing on
     // the board shows it. Window managers and task bars take a changed icon at
     // once, and every window opened later is created with it.
-    // Qt owns the slot object it is handed and deletes it once the call
-    // has run; the leak checker cannot see into Qt's library.
-    // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks)
     QTimer::singleShot(0, [] { QApplication::setWindowIcon(programIcon()); });
     return QApplication::exec();
 }
+// NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)
