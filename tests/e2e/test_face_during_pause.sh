@@ -52,7 +52,7 @@ start_game()
 {
     local i picture
     e2e_start_game "$platform"
-    [[ $platform != wayland ]] && e2e_wait_x11_window >/dev/null
+    [[ $platform != wayland* ]] && e2e_wait_x11_window >/dev/null
     for ((i = 0; i < 40; i++)); do
         e2e_screenshot "$shot"
         if read -r left top < <(e2e_scan locate "$shot" 2>/dev/null) && [[ -n "${top:-}" ]]; then
