@@ -230,7 +230,7 @@ QPoint centredIn(const QRect& area, const QSize& size)
 // it could not be placed so before: the frame was not known before the map
 // (fluxbox, twm, i3), or the window manager placed the frame by rules of its
 // own (i3 takes the client's place as the frame's). Watches only the first
-// two seconds after placing, so it does not fight a player who moves the
+// two seconds after the map, so it does not fight a player who moves the
 // window later.
 // The timers below hand Qt slot objects, which Qt owns and deletes once they
 // have run; the leak checker cannot see into Qt's library.
@@ -241,7 +241,6 @@ public:
         : QObject(window), window_(window), x_(x), id_(xcb_window_t(window->winId())), root_(root)
     {
         QAbstractEventDispatcher::instance()->installNativeEventFilter(this);
-        QTimer::singleShot(kWatchMs, this, [this] { deleteLater(); });
     }
     ~FrameCentring() override
     {
@@ -258,6 +257,12 @@ public:
         switch (event->response_type & 0x7f) {
         case XCB_MAP_NOTIFY:
             window = reinterpret_cast<const xcb_map_notify_event_t*>(event)->window;
+            // The watch counts from the map, not from the placing: on a busy
+            // machine the window manager may frame the window seconds later.
+            if (window == id_ && !watching_) {
+                watching_ = true;
+                QTimer::singleShot(kWatchMs, this, [this] { deleteLater(); });
+            }
             break;
         case XCB_REPARENT_NOTIFY:
             window = reinterpret_cast<const xcb_reparent_notify_event_t*>(event)->window;
@@ -327,6 +332,7 @@ private:
     // A move was asked for: the window manager's answer comes as a
     // ConfigureNotify, and until then the frame is still where it was.
     bool moving_ = false;
+    bool watching_ = false;
     int moves_ = 0;
 };
 // NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)
