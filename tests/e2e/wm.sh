@@ -4,7 +4,7 @@
 # Source it after lib.sh:
 #
 #   source "$(dirname "$0")/lib.sh"; source "$(dirname "$0")/wm.sh"
-#   e2e_init "$@"; e2e_start_xvfb 1280x1024
+#   e2e_init "$@"; e2e_start_xvfb 1024x768
 #   e2e_start_wm fluxbox         # or any name of E2E_X11_WMS / E2E_WAYLAND_WMS
 #
 #   E2E_X11_WMS                   the X11 window managers: openbox xfwm4 metacity
@@ -86,6 +86,9 @@ e2e_start_wm()
         *) e2e_fail "unknown window manager: $name" ;;
     esac
     if [[ $E2E_WM_PLATFORM == wayland ]]; then
+        # The nested compositor's output fills the X screen.
+        local width height
+        IFS=x read -r width height < <(xdpyinfo | awk '/dimensions:/{print $2}')
         runtime="$E2E_TMP/runtime-$name"
         socket="zoodlewump-$name-$$"
         mkdir -p "$runtime" && chmod 700 "$runtime"
@@ -94,9 +97,12 @@ e2e_start_wm()
                 local shell=desktop-shell.so
                 [[ $name == weston-kiosk ]] && shell=kiosk-shell.so
                 cmd=(weston --backend=x11-backend.so --use-pixman --socket="$socket" --idle-time=0
-                     --width=1280 --height=1024 --output-count=1 --shell="$shell")
+                     --width="$width" --height="$height" --output-count=1 --shell="$shell")
                 ;;
-            mutter) cmd=(mutter --nested --wayland --no-x11 --wayland-display="$socket") ;;
+            mutter)
+                cmd=(mutter --nested --wayland --no-x11 --wayland-display="$socket")
+                env=(MUTTER_DEBUG_DUMMY_MODE_SPECS="${width}x$height")
+                ;;
             kwin)
                 local kwin
                 kwin=$(command -v kwin_wayland) || { E2E_WM_WHY="kwin_wayland is not installed"; return 1; }
@@ -104,13 +110,14 @@ e2e_start_wm()
                     # The file capability refused: a copy carries none.
                     cp "$kwin" "$E2E_TMP/kwin_wayland" && kwin="$E2E_TMP/kwin_wayland"
                 fi
-                cmd=("$kwin" --x11-display "$DISPLAY" --socket "$socket" --width 1280 --height 1024)
+                cmd=("$kwin" --x11-display "$DISPLAY" --socket "$socket" --width "$width" --height "$height")
                 ;;
             sway)
                 user=$(e2e_wm_user)
                 chown -R "$user" "$runtime" "$home"
                 chmod 711 "$E2E_TMP"  # so that the user reaches both
-                printf 'default_border normal\n' >"$home/sway.conf"
+                printf '%s\n' "output * mode ${width}x$height position 0 0" 'default_border normal' \
+                    'bindsym Mod4+f fullscreen toggle' >"$home/sway.conf"
                 cmd=(sway -c "$home/sway.conf")
                 env=(WLR_BACKENDS=x11 WLR_RENDERER=pixman WLR_X11_OUTPUTS=1)
                 socket=
