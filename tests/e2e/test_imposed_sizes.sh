@@ -4,12 +4,14 @@
 # painted with its layout at the designed size in the middle of the window.
 # Once the imposition ends, the window is back at its designed size.
 #
-#   test_imposed_sizes.sh GAME [PATTERN]
+#   test_imposed_sizes.sh GAME [PATTERN | ci]
 #
 # One table: each window manager or compositor (wm.sh starts them on one
 # Xvfb, one after the other, with one game each) against each request it can
 # be asked for, at each moment of play. PATTERN (an extended regular
-# expression over "wm/request/moment") runs only the matching cases.
+# expression over "wm/request/moment") runs only the matching cases; "ci"
+# runs one case for each way the game went wrong here before, which is what
+# CTest runs (the whole table takes too long for every build).
 #
 # Per case: the game is alive; the window (the board, or the how-to-play
 # window at the "pager" moment) shows its layout whole, centred within 1 px
@@ -21,6 +23,10 @@ source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/wm.sh"
 e2e_init "$1"
 pattern=${2:-.}
+if [[ $pattern == ci ]]; then
+    pattern='^(none/resize/fresh|fluxbox/max-twice/faceup|icewm/full/pager|weston/max-key/faceup'
+    pattern+='|weston/max-button/pager|weston/full/fresh|sway/full/faceup|kwin/none/fresh)$'
+fi
 e2e_need_scan
 e2e_need xdotool wmctrl xwininfo convert compare
 export E2E_WM_PRESENT=${E2E_WM_PRESENT:-}
@@ -28,7 +34,7 @@ export E2E_WM_PRESENT=${E2E_WM_PRESENT:-}
 readonly SCREEN_W=1024 SCREEN_H=768
 e2e_start_xvfb ${SCREEN_W}x$SCREEN_H
 
-# Requests: max-message (_NET_WM_STATE by client message), max-button (the
+# Requests: none (the window as it comes up), max-message (_NET_WM_STATE by client message), max-button (the
 # title bar's maximise button), max-twice (two maximise requests 0.35 s
 # apart), full (full screen), resize (a programmatic resize to 800 x 900).
 declare -A REQUESTS=(
@@ -44,8 +50,12 @@ declare -A REQUESTS=(
     [weston]="max-button max-key max-twice full"
     [weston-kiosk]="max-button"
     [sway]="full resize"
+    [mutter]="none"
+    [kwin]="none"
 )
-WMS=(none openbox xfwm4 metacity fluxbox icewm twm i3 mutter-x11 weston weston-kiosk sway)
+# mutter and kwin nested take no request that the test can send without
+# their session services: there the board must come up whole and play.
+WMS=(none openbox xfwm4 metacity fluxbox icewm twm i3 mutter-x11 weston weston-kiosk sway mutter kwin)
 MOMENTS=(fresh faceup pager)
 
 # Uncompressed pictures: the machine is busy enough.
