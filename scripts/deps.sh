@@ -17,6 +17,7 @@ test_packages=(
     libgtest-dev libgif-dev
     xvfb xauth x11-utils xdotool imagemagick libx11-dev binutils openbox
     weston
+    wmctrl xfwm4 metacity fluxbox icewm twm i3-wm mutter kwin-wayland sway dbus-daemon procps
     desktop-file-utils appstream
     dpkg-dev file strace fontconfig
     lintian devscripts

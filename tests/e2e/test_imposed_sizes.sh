@@ -36,7 +36,8 @@ e2e_start_xvfb ${SCREEN_W}x$SCREEN_H
 
 # Requests: none (the window as it comes up), max-message (_NET_WM_STATE by client message), max-button (the
 # title bar's maximise button), max-twice (two maximise requests 0.35 s
-# apart), full (full screen), resize (a programmatic resize to 800 x 900).
+# apart), full (full screen), resize (a programmatic resize to 760 x 740,
+# larger than each window and within the screen).
 declare -A REQUESTS=(
     [none]="max-message max-twice full resize"
     [openbox]="max-message max-twice full resize"
@@ -130,8 +131,9 @@ target_window()
 # maximised ("X Y W H"), or nothing where that is not known in advance.
 wayland_area()
 {
-    case "$E2E_WM_NAME/$1" in
-        */full | weston-kiosk/*) echo "0 0 $SCREEN_W $SCREEN_H" ;;
+    case "$E2E_WM_NAME/$target/$1" in
+        */*/full | weston-kiosk/board/*) echo "0 0 $SCREEN_W $SCREEN_H" ;;
+        sway/*/resize) echo "? ? 760 740" ;;  # the size asked for, where sway floats it
     esac
 }
 
@@ -153,6 +155,10 @@ check_window()
     read -r l r t b < <(e2e_scan margins "$shot" "$x" "$y" "$w" "$h")
     if [[ -n $expect ]]; then
         read -r ex ey ew eh <<<"$expect"
+        if [[ $ex == "?" ]]; then
+            # Placed where the window is, by the background on either side.
+            ex=$((x - l)) ey=$((y - t))
+        fi
         local cx=$((ex + (ew - w) / 2)) cy=$((ey + (eh - h) / 2))
         ((x >= cx - 1 && x <= cx + 1 && y >= cy - 1 && y <= cy + 1)) \
             || { case_fail "$what: layout at $x,$y, not centred in the window ${ew}x$eh+$ex+$ey (expected $cx,$cy)"; return 1; }
@@ -194,6 +200,9 @@ check_designed()
             sleep 0.1
         done
         case_fail "after the request ended the window is ${w}x$h, not $LAYOUT_SIZE"
+    elif [[ -n $(wayland_area end) ]]; then
+        # A kiosk shell keeps the board full screen.
+        check_window "$(wayland_area end)" "after the request ended"
     else
         settle
         find_layout || { case_fail "after the request ended the layout is not shown whole"; return 1; }
@@ -221,7 +230,7 @@ send_request()
             max-*/end) wmctrl -i -r "$wid" -b remove,maximized_vert,maximized_horz ;;
             full/start) wmctrl -i -r "$wid" -b add,fullscreen ;;
             full/end) wmctrl -i -r "$wid" -b remove,fullscreen ;;
-            resize/start) xdotool windowsize "$wid" 800 900 ;;
+            resize/start) xdotool windowsize "$wid" 760 740 ;;
             resize/end) xdotool windowsize "$wid" ${LAYOUT_SIZE/ / } ;;
         esac
         return 0
@@ -246,7 +255,7 @@ send_request()
                 sway) xdotool key super+f ;;
             esac
             ;;
-        resize/start) swaymsg resize set 800 900 >/dev/null ;;
+        resize/start) swaymsg resize set 760 740 >/dev/null ;;
         resize/end) swaymsg resize set ${LAYOUT_SIZE/ / } >/dev/null ;;
     esac
 }

@@ -18,7 +18,7 @@
 #                                 answers. Sets E2E_WM_NAME, E2E_WM_PID (also tracked and
 #                                 watched by e2e_wait_idle) and E2E_WM_PLATFORM (x11 or
 #                                 wayland); for a compositor it exports WAYLAND_DISPLAY
-#                                 and XDG_RUNTIME_DIR. Its output goes to
+#                                 and XDG_RUNTIME_DIR (and, for sway, SWAYSOCK). Its output goes to
 #                                 $E2E_TMP/wm-NAME.log. Returns 1, with the reason in
 #                                 E2E_WM_WHY, when NAME cannot run here; fails on a
 #                                 typing error in NAME.
@@ -160,6 +160,15 @@ e2e_start_wm()
     fi
     if [[ $E2E_WM_PLATFORM == wayland ]]; then
         export XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$socket"
+        if [[ $name == sway ]]; then
+            # For swaymsg.
+            for ((i = 0; i < 50; i++)); do
+                SWAYSOCK=$(ls "$runtime"/sway-ipc.*.sock 2>/dev/null | head -n1)
+                [[ -n $SWAYSOCK ]] && break
+                sleep 0.1
+            done
+            export SWAYSOCK
+        fi
     fi
     e2e_log "$name manages $DISPLAY${WAYLAND_DISPLAY:+ (Wayland $WAYLAND_DISPLAY)}"
     return 0
