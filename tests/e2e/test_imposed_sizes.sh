@@ -36,8 +36,8 @@ e2e_start_xvfb ${SCREEN_W}x$SCREEN_H
 
 # Requests: none (the window as it comes up), max-message (_NET_WM_STATE by client message), max-button (the
 # title bar's maximise button), max-twice (two maximise requests 0.35 s
-# apart), full (full screen), resize (a programmatic resize to 760 x 740,
-# larger than each window and within the screen).
+# apart), full (full screen), resize (a programmatic move and resize to
+# 760 x 720 at 40,30: larger than each window and within the screen).
 declare -A REQUESTS=(
     [none]="max-message max-twice full resize"
     [openbox]="max-message max-twice full resize"
@@ -133,7 +133,7 @@ wayland_area()
 {
     case "$E2E_WM_NAME/$target/$1" in
         */*/full | weston-kiosk/board/*) echo "0 0 $SCREEN_W $SCREEN_H" ;;
-        sway/*/resize) echo "? ? 760 740" ;;  # the size asked for, where sway floats it
+        sway/*/resize) echo "? ? 760 720" ;;  # the size asked for, where sway floats it
     esac
 }
 
@@ -230,7 +230,7 @@ send_request()
             max-*/end) wmctrl -i -r "$wid" -b remove,maximized_vert,maximized_horz ;;
             full/start) wmctrl -i -r "$wid" -b add,fullscreen ;;
             full/end) wmctrl -i -r "$wid" -b remove,fullscreen ;;
-            resize/start) xdotool windowsize "$wid" 760 740 ;;
+            resize/start) xdotool windowmove "$wid" 40 30 windowsize "$wid" 760 720 ;;
             resize/end) xdotool windowsize "$wid" ${LAYOUT_SIZE/ / } ;;
         esac
         return 0
@@ -255,7 +255,7 @@ send_request()
                 sway) xdotool key super+f ;;
             esac
             ;;
-        resize/start) swaymsg resize set 760 740 >/dev/null ;;
+        resize/start) swaymsg resize set 760 720 >/dev/null && swaymsg move position 40 30 >/dev/null ;;
         resize/end) swaymsg resize set ${LAYOUT_SIZE/ / } >/dev/null ;;
     esac
 }
