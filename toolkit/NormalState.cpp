@@ -65,8 +65,15 @@ protected:
     {
         if (event->type() == QEvent::WinIdChange && watched == window_ && window_->windowHandle())
             window_->windowHandle()->installEventFilter(this);
+        if (event->type() == QEvent::Show && watched == window_ && onWayland() && window_->windowHandle()) {
+            // Before the window's first configure, which Qt would hold to
+            // this size too.
+            window_->windowHandle()->setMaximumSize(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+        }
         if (event->type() == QEvent::Expose && watched != window_ && !unbound_ && onWayland())
             unboundOnWayland();
+        if (event->type() == QEvent::WindowStateChange && watched == window_ && unbound_)
+            followFullScreen();
         if (event->type() == QEvent::WindowStateChange && watched == window_ && (window_->windowState() & kGrown)) {
             // Later, not from inside the change: the window system is still
             // applying the state when this event arrives.
@@ -87,10 +94,27 @@ private:
     void unboundOnWayland()
     {
         QWindow* handle = window_->windowHandle();
-        const QSize designed = handle->frameGeometry().size();
+        designed_ = window_->minimumSize().grownBy(handle->frameMargins());
         unbound_ = true;
         handle->setMaximumSize(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
-        sendMaximumSize(handle, designed);
+        if (window_->windowState() & Qt::WindowFullScreen)
+            fullScreen_ = true;
+        else
+            sendMaximumSize(handle, designed_);
+    }
+
+    // In full screen a compositor may hold the window to the largest size it
+    // was told and show it in a corner on black; the full screen is the
+    // window's, with the layout in its middle. Told no largest size, the
+    // compositor configures the screen's size.
+    void followFullScreen()
+    {
+        const bool fullScreen = window_->windowState() & Qt::WindowFullScreen;
+        if (fullScreen == fullScreen_)
+            return;
+        fullScreen_ = fullScreen;
+        sendMaximumSize(window_->windowHandle(), fullScreen ? QSize(0, 0) : designed_);
+        window_->update();
     }
 
     void restore()
@@ -111,6 +135,8 @@ private:
 
     QWidget* window_;
     bool unbound_ = false;
+    bool fullScreen_ = false;
+    QSize designed_;
     std::vector<QElapsedTimer> restores_;
 };
 
