@@ -25,7 +25,7 @@ e2e_init "$1"
 pattern=${2:-.}
 if [[ $pattern == ci ]]; then
     pattern='^(none/resize/fresh|fluxbox/max-twice/faceup|icewm/full/pager|weston/max-key/faceup'
-    pattern+='|weston/max-button/pager|weston/full/fresh|sway/full/faceup|kwin/none/fresh)$'
+    pattern+='|weston/max-button/pager|weston/full/fresh|sway/full/faceup|kwin-full/none/fresh)$'
 fi
 e2e_need_scan
 e2e_need xdotool wmctrl xwininfo convert compare
@@ -53,10 +53,12 @@ declare -A REQUESTS=(
     [sway]="full resize"
     [mutter]="none"
     [kwin]="none"
+    [kwin-full]="none"
 )
 # mutter and kwin nested take no request that the test can send without
-# their session services: there the board must come up whole and play.
-WMS=(none openbox xfwm4 metacity fluxbox icewm twm i3 mutter-x11 weston weston-kiosk sway mutter kwin)
+# their session services: there the board must come up whole and play;
+# kwin-full makes it full screen as it comes up (a window rule).
+WMS=(none openbox xfwm4 metacity fluxbox icewm twm i3 mutter-x11 weston weston-kiosk sway mutter kwin kwin-full)
 MOMENTS=(fresh faceup pager)
 
 # Uncompressed pictures: the machine is busy enough.
@@ -132,7 +134,7 @@ target_window()
 wayland_area()
 {
     case "$E2E_WM_NAME/$target/$1" in
-        */*/full | weston-kiosk/board/*) echo "0 0 $SCREEN_W $SCREEN_H" ;;
+        */*/full | weston-kiosk/board/* | kwin-full/board/*) echo "0 0 $SCREEN_W $SCREEN_H" ;;
         sway/*/resize) echo "? ? 760 720" ;;  # the size asked for, where sway floats it
     esac
 }

@@ -10,7 +10,9 @@
 #   E2E_X11_WMS                   the X11 window managers: openbox xfwm4 metacity
 #                                 fluxbox icewm twm i3 mutter-x11.
 #   E2E_WAYLAND_WMS               the Wayland compositors, nested in the Xvfb:
-#                                 weston weston-kiosk mutter kwin sway.
+#                                 weston weston-kiosk mutter kwin kwin-full sway;
+#                                 kwin-full is KWin with a window rule that makes the
+#                                 board full screen as it comes up.
 #   e2e_start_wm NAME             starts NAME on $DISPLAY, with its own HOME (and, for
 #                                 a compositor, its own XDG_RUNTIME_DIR, mode 700); waits
 #                                 (15 s at most) until an X11 window manager holds the
@@ -32,7 +34,7 @@
 # container may refuse ("Operation not permitted"); a copy without it runs.
 
 E2E_X11_WMS=(openbox xfwm4 metacity fluxbox icewm twm i3 mutter-x11)
-E2E_WAYLAND_WMS=(weston weston-kiosk mutter kwin sway)
+E2E_WAYLAND_WMS=(weston weston-kiosk mutter kwin kwin-full sway)
 
 e2e_wm_present()
 {
@@ -82,7 +84,7 @@ e2e_start_wm()
         twm) cmd=(twm) ;;
         i3) cmd=(i3 -c "$home/.config/i3/config") ;;
         mutter-x11) cmd=(mutter --x11 --sm-disable) ;;
-        weston | weston-kiosk | mutter | kwin | sway) E2E_WM_PLATFORM=wayland ;;
+        weston | weston-kiosk | mutter | kwin | kwin-full | sway) E2E_WM_PLATFORM=wayland ;;
         *) e2e_fail "unknown window manager: $name" ;;
     esac
     if [[ $E2E_WM_PLATFORM == wayland ]]; then
@@ -103,7 +105,9 @@ e2e_start_wm()
                 cmd=(mutter --nested --wayland --no-x11 --wayland-display="$socket")
                 env=(MUTTER_DEBUG_DUMMY_MODE_SPECS="${width}x$height")
                 ;;
-            kwin)
+            kwin | kwin-full)
+                [[ $name == kwin-full ]] && printf '%s\n' '[General]' count=1 rules=1 '[1]' 'Description=board full screen' \
+                    fullscreen=true fullscreenrule=3 title=Zoodlewump titlematch=2 >"$home/.config/kwinrulesrc"
                 local kwin
                 kwin=$(command -v kwin_wayland) || { E2E_WM_WHY="kwin_wayland is not installed"; return 1; }
                 if ! "$kwin" --version >/dev/null 2>&1; then
