@@ -71,7 +71,7 @@ passed=0
 case_fail() { failures+=("$case_name: $*"); e2e_log "FAIL $case_name: $*"; return 1; }
 
 # A screenshot of the X screen; the Wayland compositors show theirs in a window on it.
-screen_shot() { WAYLAND_DISPLAY= e2e_screenshot "$1"; }
+screen_shot() { WAYLAND_DISPLAY='' e2e_screenshot "$1"; }
 
 # Waits until the game, the display servers and the window manager are all
 # idle (all painting done), and takes a screenshot.

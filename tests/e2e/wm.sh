@@ -33,6 +33,7 @@
 # directory (or nobody). kwin_wayland carries a file capability that a
 # container may refuse ("Operation not permitted"); a copy without it runs.
 
+# shellcheck disable=SC2034  # for the scripts that source this file
 E2E_X11_WMS=(openbox xfwm4 metacity fluxbox icewm twm i3 mutter-x11)
 E2E_WAYLAND_WMS=(weston weston-kiosk mutter kwin kwin-full sway)
 
@@ -72,7 +73,7 @@ e2e_start_wm()
 {
     local name=$1 i runtime socket cmd=() env=() user=
     [[ -n "${DISPLAY:-}" ]] || e2e_fail "e2e_start_wm needs e2e_start_xvfb first"
-    E2E_WM_NAME=$name E2E_WM_WHY= E2E_WM_PLATFORM=x11
+    E2E_WM_NAME=$name E2E_WM_WHY='' E2E_WM_PLATFORM=x11
     local home="$E2E_TMP/home-$name" log="$E2E_TMP/wm-$name.log"
     e2e_wm_home "$home"
     case "$name" in
@@ -184,7 +185,7 @@ e2e_stop_wm()
     # The window manager first, then the session bus wrapper that started it.
     e2e_stop "$E2E_WM_PID"
     e2e_stop "$E2E_WM_SESSION"
-    E2E_WM_PID= E2E_WM_SESSION=
+    E2E_WM_PID='' E2E_WM_SESSION=''
     if [[ $E2E_WM_PLATFORM == wayland ]]; then
         unset WAYLAND_DISPLAY
     else
