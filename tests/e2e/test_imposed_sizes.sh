@@ -146,12 +146,14 @@ alive()
 }
 
 # Checks the target right now: alive, whole, centred, painted around.
-# EXPECT "X Y W H" is the window's client area when known; empty otherwise.
+# AREA names what gives the window's client area ("X Y W H"): a request
+# (window_area) or "end" (wayland_area); it is read once all is idle.
 check_window()
 {
-    local expect=$1 what=$2 x y w h l r t b ex ey ew eh
+    local area=$1 what=$2 expect x y w h l r t b ex ey ew eh
     alive "$what" || return 1
     settle
+    if [[ $area == end ]]; then expect=$(wayland_area end); else expect=$(window_area "$area"); fi
     find_layout || { case_fail "$what: the layout is not shown whole"; return 1; }
     read -r x y w h <<<"$LAYOUT"
     read -r l r t b < <(e2e_scan margins "$shot" "$x" "$y" "$w" "$h")
@@ -204,7 +206,7 @@ check_designed()
         case_fail "after the request ended the window is ${w}x$h, not $LAYOUT_SIZE"
     elif [[ -n $(wayland_area end) ]]; then
         # A kiosk shell keeps the board full screen.
-        check_window "$(wayland_area end)" "after the request ended"
+        check_window end "after the request ended"
     else
         settle
         find_layout || { case_fail "after the request ended the layout is not shown whole"; return 1; }
@@ -324,8 +326,12 @@ run_case()
         pager)
             key F1
             target=pager
-            settle
-            find_layout || { case_fail "the how-to-play window did not come up whole"; return 1; }
+            local i
+            for ((i = 0; i < 10; i++)); do
+                settle
+                find_layout && break
+            done
+            ((i < 10)) || { case_fail "the how-to-play window did not come up whole"; return 1; }
             ;;
     esac
     settle
@@ -334,7 +340,7 @@ run_case()
     [[ $target == board ]] && BOARD_LAYOUT=$LAYOUT
 
     send_request "$request" start
-    check_window "$(window_area "$request")" "during" || return 1
+    check_window "$request" "during" || return 1
     send_request "$request" end
     alive "after the request ended" && check_designed || return 1
 
