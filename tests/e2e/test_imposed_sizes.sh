@@ -135,7 +135,7 @@ wayland_area()
 {
     case "$E2E_WM_NAME/$target/$1" in
         */*/full | weston-kiosk/board/* | kwin-full/board/*) echo "0 0 $SCREEN_W $SCREEN_H" ;;
-        sway/*/resize) echo "? ? 760 720" ;;  # the size asked for, where sway floats it
+        sway/*/resize) echo "? ? ? ?" ;;  # sway's title bar and borders come off the size asked for
     esac
 }
 
@@ -162,6 +162,11 @@ check_window()
         if [[ $ex == "?" ]]; then
             # Placed where the window is, by the background on either side.
             ex=$((x - l)) ey=$((y - t))
+        fi
+        if [[ $ew == "?" ]]; then
+            # Sized so too; it must have grown, though.
+            ew=$((l + w + r)) eh=$((t + h + b))
+            ((ew > w && eh > h)) || { case_fail "$what: the window did not take the size asked for (background $l,$r,$t,$b)"; return 1; }
         fi
         local cx=$((ex + (ew - w) / 2)) cy=$((ey + (eh - h) / 2))
         ((x >= cx - 1 && x <= cx + 1 && y >= cy - 1 && y <= cy + 1)) \
@@ -259,7 +264,7 @@ send_request()
                 sway) xdotool key super+f ;;
             esac
             ;;
-        resize/start) swaymsg resize set 760 720 >/dev/null && swaymsg move position 40 30 >/dev/null ;;
+        resize/start) swaymsg resize set 700 760 >/dev/null && swaymsg move position 40 0 >/dev/null ;;
         resize/end) swaymsg resize set ${LAYOUT_SIZE/ / } >/dev/null ;;
     esac
 }
