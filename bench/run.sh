@@ -95,15 +95,15 @@ kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null; xvfb_pid=
 # answers the frame request late or never must cost the game nothing. Each
 # gets a fresh Xvfb; the figure is the median time to the map of the game's
 # (framed) window, beside the bare Qt program's under the same manager.
-wm_ready=$build/tests/e2e/e2e_wm_ready
+wm_ready=$build/tests/e2e/e2e_wm_present
 if [[ -x $wm_ready ]]; then
     # The end-to-end tests' window-manager starter, with what it expects of them.
-    E2E_TMP=$runtime E2E_WM_READY=$wm_ready
+    E2E_TMP=$runtime E2E_WM_PRESENT=$wm_ready
     e2e_need() { :; }
     e2e_log() { :; }
     e2e_fail() { echo "$*" >&2; return 1; }
     e2e_track() { bench_pids+=("$1"); }
-    source tests/e2e/wm.sh
+    source tests/e2e/wm_placement.sh
     stop_all() {
         local i
         for ((i = ${#bench_pids[@]} - 1; i >= 0; i--)); do

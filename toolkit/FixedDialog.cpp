@@ -1,5 +1,6 @@
 #include "toolkit/FixedDialog.h"
 
+#include "toolkit/CentredLayout.h"
 #include "toolkit/NormalState.h"
 
 #include <QDialog>
@@ -16,6 +17,7 @@ void setUpFixedDialog(QDialog& dialog, const QString& title, int width, int heig
     dialog.setBackgroundRole(QPalette::Button);
     dialog.setModal(true);
     keepNormalState(&dialog);
+    keepLayoutCentred(&dialog);
 }
 
 }  // namespace toolkit

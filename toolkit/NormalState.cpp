@@ -1,23 +1,57 @@
 #include "toolkit/NormalState.h"
 
+#include "toolkit/LoadedLibrary.h"
+
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QMetaObject>
-#include <QPointer>
 #include <QWidget>
 #include <QWindow>
+#include <qpa/qplatformnativeinterface.h>
+
+#include <wayland-client.h>
+
+#include <optional>
+#include <vector>
 
 namespace toolkit {
 
 namespace {
 
 // Full screen is left alone: a kiosk compositor puts every window in it, and
-// a window smaller than the screen is then shown in the middle, as designed.
-// A maximised window, though, must have the size the compositor gives it.
+// the designed layout is then shown in the middle of the screen.
 constexpr Qt::WindowStates kGrown = Qt::WindowMaximized;
-// A compositor that maximises the window again this soon after it was put
-// back insists; it keeps its way rather than the two taking turns forever.
-constexpr int kInsistMs = 1000;
+// A window manager that maximises the window again at once each time it was
+// put back insists; after this many times within kInsistMs it keeps its way,
+// rather than the two taking turns forever. A player asking twice does not.
+constexpr int kInsistCount = 3;
+constexpr int kInsistMs = 2000;
+
+// xdg_toplevel's set_max_size request (xdg-shell, version 1 onwards).
+constexpr uint32_t kSetMaxSize = 7;
+
+bool onWayland()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+using MarshalFlags = decltype(wl_proxy_marshal_flags);
+using GetVersion = decltype(wl_proxy_get_version);
+
+// Tells the compositor the window's largest size, ourselves, since Qt's own
+// request must stay unbounded (see NormalStateKeeper::unboundOnWayland).
+void sendMaximumSize(QWindow* window, QSize size)
+{
+    QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
+    auto* toplevel = native ? static_cast<wl_proxy*>(native->nativeResourceForWindow("xdg_toplevel", window)) : nullptr;
+    static const LoadedLibrary library("libwayland-client.so.0");
+    static MarshalFlags* marshal = library.function<MarshalFlags>("wl_proxy_marshal_flags");
+    static GetVersion* version = library.function<GetVersion>("wl_proxy_get_version");
+    if (!toplevel || !marshal || !version)
+        return;
+    marshal(toplevel, kSetMaxSize, nullptr, version(toplevel), 0, size.width(), size.height());
+}
 
 class NormalStateKeeper final : public QObject {
 public:
@@ -34,51 +68,80 @@ protected:
     {
         if (event->type() == QEvent::WinIdChange && watched == window_ && window_->windowHandle())
             window_->windowHandle()->installEventFilter(this);
-        if (event->type() != QEvent::WindowStateChange)
-            return false;
-        if (watched == window_) {
-            if (window_->windowState() & kGrown) {
-                // Later, not from inside the change: the window system is
-                // still applying the state when this event arrives.
-                QMetaObject::invokeMethod(this, &NormalStateKeeper::restore, Qt::QueuedConnection);
-            }
-        } else if (repaintTitleBar_ && event->spontaneous() && !(window_->windowHandle()->windowStates() & kGrown)) {
-            // The window system has confirmed the normal state.
-            repaintTitleBar_ = false;
-            QMetaObject::invokeMethod(this, &NormalStateKeeper::repaintTitleBar, Qt::QueuedConnection);
+        if (event->type() == QEvent::Show && watched == window_ && onWayland() && window_->windowHandle()) {
+            // Before the window's first configure, which Qt would hold to
+            // this size too.
+            window_->windowHandle()->setMaximumSize(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+        }
+        if (event->type() == QEvent::Expose && watched != window_ && !unbound_ && onWayland())
+            unboundOnWayland();
+        if (event->type() == QEvent::WindowStateChange && watched == window_ && unbound_)
+            followFullScreen();
+        if (event->type() == QEvent::WindowStateChange && watched == window_ && (window_->windowState() & kGrown)) {
+            // Later, not from inside the change: the window system is still
+            // applying the state when this event arrives.
+            QMetaObject::invokeMethod(this, &NormalStateKeeper::restore, Qt::QueuedConnection);
         }
         return false;
     }
     // NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)
 
 private:
+    // A Wayland compositor may maximise even a window whose smallest and
+    // largest sizes agree, and the window must then take the size it is
+    // given. Qt 6.4 instead holds the window to its largest size and shows
+    // the designed size in the maximised state, which breaks the protocol:
+    // the compositor ends the connection. So Qt is told no largest size, and
+    // the compositor is told the designed one directly, which keeps the
+    // window out of tiling and without a maximise button where the
+    // compositor honours it.
+    void unboundOnWayland()
+    {
+        QWindow* handle = window_->windowHandle();
+        designed_ = window_->minimumSize().grownBy(handle->frameMargins());
+        unbound_ = true;
+        handle->setMaximumSize(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+        if (window_->windowState() & Qt::WindowFullScreen)
+            fullScreen_ = true;
+        else
+            sendMaximumSize(handle, designed_);
+    }
+
+    // In full screen a compositor may hold the window to the largest size it
+    // was told and show it in a corner on black; the full screen is the
+    // window's, with the layout in its middle. Told no largest size, the
+    // compositor configures the screen's size.
+    void followFullScreen()
+    {
+        const bool fullScreen = window_->windowState() & Qt::WindowFullScreen;
+        if (fullScreen == fullScreen_)
+            return;
+        fullScreen_ = fullScreen;
+        sendMaximumSize(window_->windowHandle(), fullScreen ? QSize(0, 0) : designed_);
+        window_->update();
+    }
+
     void restore()
     {
         if (!(window_->windowState() & kGrown))
             return;
-        if (restored_.isValid() && restored_.elapsed() < kInsistMs)
+        std::erase_if(restores_, [](const QElapsedTimer& when) { return when.elapsed() >= kInsistMs; });
+        if (restores_.size() >= kInsistCount)
             return;
-        restored_.start();
-        repaintTitleBar_ = true;
+        restores_.emplace_back().start();
+        if (onWayland()) {
+            // A Wayland compositor takes back the maximised state only from a
+            // window that has shown itself maximised, at the size given.
+            window_->repaint();
+        }
         window_->setWindowState(window_->windowState() & ~kGrown);
     }
 
-    // Qt's own title bar on Wayland draws its maximise button as it was at its
-    // last paint, maybe in the maximised state, and a change of state alone
-    // does not paint it again; a change of icon (to the same icon) does, with
-    // the window's next repaint. Not before the compositor has confirmed the
-    // normal state: a Wayland window must not show itself at a size other
-    // than the one of a maximised state it has acknowledged.
-    void repaintTitleBar()
-    {
-        if (QWindow* handle = window_->windowHandle())
-            handle->setIcon(handle->icon());
-        window_->update();
-    }
-
     QWidget* window_;
-    bool repaintTitleBar_ = false;
-    QElapsedTimer restored_;
+    bool unbound_ = false;
+    bool fullScreen_ = false;
+    QSize designed_;
+    std::vector<QElapsedTimer> restores_;
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "windows/BoardWindow.h"
 
 #include "toolkit/BusyCount.h"
+#include "toolkit/CentredLayout.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/Label.h"
 #include "toolkit/LineElement.h"
@@ -16,7 +17,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QLayout>
 #include <QMenuBar>
 #include <QScopedValueRollback>
 
@@ -46,6 +46,9 @@ frmGorvat_Card::frmGorvat_Card(std::unique_ptr<game::RandomSource> random, QWidg
     shown_.fill(game::Holder::imgFacedown);
     buildDesign();
     buildMenu();
+    // The window is the menu bar plus the fixed client area, and cannot be
+    // resized; a size imposed from outside shows the two in its middle.
+    toolkit::keepLayoutCentred(this);
     windows::installBoardAccessibility(*this);
     Form_Load();
 }
@@ -70,8 +73,6 @@ void frmGorvat_Card::buildDesign()
     client->setBackgroundRole(QPalette::Button);
     client->setFocusPolicy(Qt::NoFocus);
     setCentralWidget(client);
-    // The window is the menu bar plus the fixed client area, and cannot be resized.
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     for (const auto& line : design::kLines) {
         auto* element = new toolkit::LineElement(client, px(line.x1), px(line.y1), px(line.x2), 1,

@@ -23,6 +23,11 @@ inline void PrintTo(const QSize& size, std::ostream* out)
     *out << size.width() << "x" << size.height();
 }
 
+inline void PrintTo(const QPoint& point, std::ostream* out)
+{
+    *out << point.x() << "," << point.y();
+}
+
 inline void PrintTo(const QRect& rect, std::ostream* out)
 {
     *out << rect.width() << "x" << rect.height() << "+" << rect.x() << "+" << rect.y();
@@ -89,6 +94,47 @@ TEST_P(WindowStates, MaximisingLeavesTheDesignedSizeAndLayout)
         << window.name << " stayed in state " << state;
     EXPECT_EQ(subject->size(), size) << window.name;
     EXPECT_EQ(element->geometry(), place) << window.name;
+}
+
+// A size imposed from outside (full screen, a tile, a resize by another
+// program) shows the designed layout at its designed size in the middle of
+// the window, and the designed size puts it back in place.
+TEST_P(WindowStates, AnImposedSizeShowsTheLayoutInTheMiddle)
+{
+    const WindowCase& window = GetParam();
+    frmGorvat_Card board;
+    std::unique_ptr<QWidget> made;
+    QWidget* subject = &board;
+    if (window.make) {
+        board.show();
+        made = window.make(&board);
+        subject = made.get();
+    }
+    subject->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(subject));
+    auto* element = subject->findChild<QWidget*>(QString::fromLatin1(window.element));
+    ASSERT_NE(element, nullptr) << window.element;
+    const QSize designed = subject->size();
+    const QPoint place = element->mapTo(subject, QPoint(0, 0));
+
+    // Odd spare pixels: the extra one goes to the right and the bottom.
+    const struct {
+        QSize imposed;
+        QPoint shift;
+    } kSizes[] = {
+        {designed + QSize(301, 201), QPoint(150, 100)},
+        {designed + QSize(0, 40), QPoint(0, 20)},
+        {designed, QPoint(0, 0)},
+    };
+    for (const auto& size : kSizes) {
+        subject->windowHandle()->resize(size.imposed);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return subject->size() == size.imposed; }, 2000))
+            << window.name << ": the window system never applied " << size.imposed.width() << "x"
+            << size.imposed.height();
+        EXPECT_EQ(element->mapTo(subject, QPoint(0, 0)), place + size.shift) << window.name;
+    }
+    EXPECT_EQ(subject->minimumSize(), designed) << window.name << ": the designed size itself changed";
+    EXPECT_EQ(subject->maximumSize(), designed) << window.name;
 }
 
 const WindowCase kWindows[] = {

@@ -10,6 +10,19 @@
 //       prints 25 words, spot 0 to 24: the name of the picture each spot shows
 //       (imgFacedown, imgCard07, imgZorp, ...) or "?" when none fits.
 //
+//   board_scan margins SHOT X Y W H
+//       prints "L R T B": how far the colour of the pixel at (X+1, Y+H-2), the
+//       layout's own background, runs on from the layout's rectangle X,Y WxH
+//       to the left, right, top and bottom, along the rectangle's middle row
+//       and column: the window's margins around a layout centred in it.
+//   board_scan match SHOT REF X Y
+//       compares the picture REF with the screen at X,Y and at the eight
+//       places one pixel off; prints "DX DY SHARE" for the best (SHARE: the
+//       share of pixels that differ) and exits 0 when that is under 2 %.
+//   board_scan find SHOT REF
+//       prints "X Y", where on the screen the picture REF is shown (under 2 %
+//       of its pixels differing), or fails.
+//
 // SCALE 2 reads a board shown at a scale factor of 2: the spots are twice as
 // large and the pictures are the twice-size files. Each GIF blown up pixel by
 // pixel competes with them as "NAME(blown-up)", so a screen that shows the
@@ -155,12 +168,114 @@ int classify(const QImage& screen, const std::vector<Picture>& pictures, int lef
     return 0;
 }
 
+// Pixels of the same colour as the one at `from`, walking by `step` from the
+// first pixel after it, up to the screen's edge.
+int run(const QImage& screen, QPoint from, QPoint step)
+{
+    const QRgb colour = screen.pixel(from);
+    int length = 0;
+    for (QPoint p = from + step; screen.rect().contains(p) && screen.pixel(p) == colour; p += step)
+        ++length;
+    return length;
+}
+
+int margins(const QImage& screen, const QRect& layout)
+{
+    if (!screen.rect().contains(layout)) {
+        std::fprintf(stderr, "the layout %dx%d+%d+%d is not on the screen\n", layout.width(), layout.height(),
+                     layout.x(), layout.y());
+        return 1;
+    }
+    const QPoint background(layout.left() + 1, layout.bottom() - 1);
+    const QRgb colour = screen.pixel(background);
+    const auto outside = [&](QPoint edge, QPoint step) {
+        return screen.rect().contains(edge + step) && screen.pixel(edge + step) == colour ? 1 + run(screen, edge + step, step)
+                                                                                           : 0;
+    };
+    const int midY = layout.center().y();
+    const int midX = layout.center().x();
+    std::printf("%d %d %d %d\n", outside({layout.left(), midY}, {-1, 0}), outside({layout.right(), midY}, {1, 0}),
+                outside({midX, layout.top()}, {0, -1}), outside({midX, layout.bottom()}, {0, 1}));
+    return 0;
+}
+
+int match(const QImage& screen, const QImage& ref, int left, int top)
+{
+    int bestDx = 0, bestDy = 0;
+    double best = 2;
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+            const QRect place(left + dx, top + dy, ref.width(), ref.height());
+            if (!screen.rect().contains(place))
+                continue;
+            long differ = 0;
+            for (int y = 0; y < ref.height(); ++y)
+                for (int x = 0; x < ref.width(); ++x)
+                    differ += !near(screen.pixel(place.x() + x, place.y() + y), ref.pixel(x, y));
+            const double share = static_cast<double>(differ) / (ref.width() * ref.height());
+            if (share < best) {
+                best = share;
+                bestDx = dx;
+                bestDy = dy;
+            }
+        }
+    std::printf("%d %d %.4f\n", bestDx, bestDy, best);
+    return best < 0.02 ? 0 : 1;
+}
+
+double differing(const QImage& screen, const QImage& ref, QPoint at, double giveUp)
+{
+    const long allowed = static_cast<long>(giveUp * ref.width() * ref.height());
+    long differ = 0;
+    for (int y = 0; y < ref.height(); ++y)
+        for (int x = 0; x < ref.width(); ++x)
+            if (!near(screen.pixel(at.x() + x, at.y() + y), ref.pixel(x, y)) && ++differ > allowed)
+                return 1;
+    return static_cast<double>(differ) / (ref.width() * ref.height());
+}
+
+int findPicture(const QImage& screen, const QImage& ref)
+{
+    // A few pixels of the picture's middle row first: most places fail there.
+    const int row = ref.height() / 2;
+    for (int y = 0; y + ref.height() <= screen.height(); ++y)
+        for (int x = 0; x + ref.width() <= screen.width(); ++x) {
+            bool likely = true;
+            for (int i = 0; i < 8 && likely; ++i) {
+                const int rx = ref.width() * (2 * i + 1) / 16;
+                likely = near(screen.pixel(x + rx, y + row), ref.pixel(rx, row));
+            }
+            if (likely && differing(screen, ref, {x, y}, 0.02) < 0.02) {
+                std::printf("%d %d\n", x, y);
+                return 0;
+            }
+        }
+    return 1;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);  // for the image format plugins
     const QStringList args = app.arguments();
+    if (args.size() == 4 && args[1] == QLatin1String("find")) {
+        const QImage screen = QImage(args[2]).convertToFormat(QImage::Format_RGB32);
+        const QImage ref = QImage(args[3]).convertToFormat(QImage::Format_RGB32);
+        return screen.isNull() || ref.isNull() ? 2 : findPicture(screen, ref);
+    }
+    if (args.size() >= 3 && (args[1] == QLatin1String("margins") || args[1] == QLatin1String("match"))) {
+        const QImage screen = QImage(args[2]).convertToFormat(QImage::Format_RGB32);
+        if (screen.isNull())
+            return 2;
+        if (args[1] == QLatin1String("margins") && args.size() == 7)
+            return margins(screen, QRect(args[3].toInt(), args[4].toInt(), args[5].toInt(), args[6].toInt()));
+        const QImage ref = args.size() == 6 ? QImage(args[3]).convertToFormat(QImage::Format_RGB32) : QImage();
+        if (!ref.isNull())
+            return match(screen, ref, args[4].toInt(), args[5].toInt());
+        std::fprintf(stderr, "usage: board_scan margins SHOT X Y W H | match SHOT REF X Y\n");
+        return 64;
+    }
     const bool isLocate = (args.size() == 3 || args.size() == 4) && args[1] == QLatin1String("locate");
     const bool isClassify = (args.size() == 5 || args.size() == 6) && args[1] == QLatin1String("classify");
     const int scale = args.size() == (isLocate ? 4 : 6) ? args.last().toInt() : 1;

@@ -91,8 +91,9 @@
 #                                 early, since e2e_scan often runs inside $(...), where a
 #                                 failure would only end the subshell.
 #   e2e_scan ARGS...              runs the screenshot reader (locate SHOT, classify SHOT X Y;
-#                                 see board_scan.cpp). CTest sets E2E_SCAN and E2E_WM_CLOSE
-#                                 (the WM_DELETE_WINDOW sender) to the helpers it built.
+#                                 see board_scan.cpp). CTest sets E2E_SCAN, E2E_WM_CLOSE
+#                                 (the WM_DELETE_WINDOW sender) and E2E_WM_PRESENT (wm.sh)
+#                                 to the helpers it built.
 
 set -uo pipefail
 

@@ -7,11 +7,11 @@
 # never, or has crashed and left its properties behind), the game ends up
 # there.
 #
-#   test_x11_placement.sh GAME WM      WM: a name from wm.sh, or "crashed":
+#   test_x11_placement.sh GAME WM      WM: a name from wm_placement.sh, or "crashed":
 #                                      openbox killed with -9 before the game starts
 
 source "$(dirname "$0")/lib.sh"
-source "$(dirname "$0")/wm.sh"
+source "$(dirname "$0")/wm_placement.sh"
 e2e_init "$1"
 wm=${2:?which window manager}
 e2e_need xdotool xprop xwininfo
