@@ -64,22 +64,33 @@ private:
     QWidget* window_;
 };
 
-class WindowStates : public ::testing::TestWithParam<WindowCase> {};
+class WindowStates : public ::testing::TestWithParam<WindowCase> {
+protected:
+    // Shows the window of this case, over the board for the two boxes, and
+    // waits until it is on the screen.
+    QWidget* showSubject()
+    {
+        QWidget* subject = &board_;
+        if (GetParam().make) {
+            board_.show();
+            made_ = GetParam().make(&board_);
+            subject = made_.get();
+        }
+        subject->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(subject));
+        return subject;
+    }
+
+private:
+    frmGorvat_Card board_;
+    std::unique_ptr<QWidget> made_;
+};
 
 TEST_P(WindowStates, MaximisingLeavesTheDesignedSizeAndLayout)
 {
     const WindowCase& window = GetParam();
     const Qt::WindowState state = Qt::WindowMaximized;
-    frmGorvat_Card board;
-    std::unique_ptr<QWidget> made;
-    QWidget* subject = &board;
-    if (window.make) {
-        board.show();
-        made = window.make(&board);
-        subject = made.get();
-    }
-    subject->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(subject));
+    QWidget* subject = showSubject();
     auto* element = subject->findChild<QWidget*>(QString::fromLatin1(window.element));
     ASSERT_NE(element, nullptr) << window.element;
     const QSize size = subject->size();
@@ -102,16 +113,7 @@ TEST_P(WindowStates, MaximisingLeavesTheDesignedSizeAndLayout)
 TEST_P(WindowStates, AnImposedSizeShowsTheLayoutInTheMiddle)
 {
     const WindowCase& window = GetParam();
-    frmGorvat_Card board;
-    std::unique_ptr<QWidget> made;
-    QWidget* subject = &board;
-    if (window.make) {
-        board.show();
-        made = window.make(&board);
-        subject = made.get();
-    }
-    subject->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(subject));
+    QWidget* subject = showSubject();
     auto* element = subject->findChild<QWidget*>(QString::fromLatin1(window.element));
     ASSERT_NE(element, nullptr) << window.element;
     const QSize designed = subject->size();
