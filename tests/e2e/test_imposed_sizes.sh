@@ -49,26 +49,36 @@ declare -A REQUESTS=(
     [i3]="max-message full resize"
     [mutter-x11]="max-message max-twice full resize"
     [weston]="max-button max-key max-twice full"
-    [weston-kiosk]="max-button"
+    [weston-kiosk]="none max-button"
     [sway]="full resize"
     [mutter]="none"
-    [kwin]="none"
+    [kwin]="none full"
     [kwin-full]="none"
 )
-# mutter and kwin nested take no request that the test can send without
-# their session services: there the board must come up whole and play;
-# kwin-full makes it full screen as it comes up (a window rule).
+# mutter nested takes no request that the test can send without its session
+# services: there the board must come up whole and play. KWin takes full
+# screen from a script over its session bus; kwin-full makes the board full
+# screen as it comes up (a window rule).
 WMS=(none openbox xfwm4 metacity fluxbox icewm twm i3 mutter-x11 weston weston-kiosk sway mutter kwin kwin-full)
 MOMENTS=(fresh faceup pager)
 
 # Uncompressed pictures: the machine is busy enough.
 shot="$E2E_TMP/shot.ppm"
 # Qt's own title bar on Wayland has a border of the window's colour.
-readonly BORDER=3
+readonly BORDER=3 TITLE=30
 failures=()
 passed=0
+KWIN_SCRIPTS=0
 
-case_fail() { failures+=("$case_name: $*"); e2e_log "FAIL $case_name: $*"; return 1; }
+# E2E_SHOTS, when set, names a folder that keeps the last screenshot of each
+# failed case.
+case_fail()
+{
+    failures+=("$case_name: $*")
+    e2e_log "FAIL $case_name: $*"
+    [[ -n ${E2E_SHOTS:-} && -f $shot ]] && mkdir -p "$E2E_SHOTS" && convert "$shot" "$E2E_SHOTS/${case_name//\//_}.png"
+    return 1
+}
 
 # A screenshot of the X screen; the Wayland compositors show theirs in a window on it.
 screen_shot() { WAYLAND_DISPLAY='' e2e_screenshot "$1"; }
@@ -175,13 +185,42 @@ check_window()
             ((l + w + r == ew && t + h + b == eh)) \
                 || { case_fail "$what: the window ${ew}x$eh is not painted around the layout (background $l,$r,$t,$b)"; return 1; }
         fi
+    elif [[ $E2E_WM_PLATFORM == wayland ]]; then
+        # Unknown only where the window should have kept its designed size.
+        # The screen cannot tell: a neighbouring window of the same colour
+        # (mutter opens the boxes beside the board) runs on from the border.
+        kept_designed_size "$what" "$w" "$h" || return 1
     else
-        # Unknown only where the window should have kept its designed size:
-        # nothing around the layout but, at most, a drawn border.
         ((l <= BORDER && r <= BORDER && b <= BORDER)) \
             || { case_fail "$what: the window grew around its layout (background $l,$r,$t,$b)"; return 1; }
     fi
     e2e_log "$case_name $what: layout ${w}x$h at $x,$y, background $l,$r,$t,$b"
+}
+
+# Whether the target's window, as the game last committed it on Wayland, is
+# its layout (W x H) and at most Qt's own frame around it: a border on three
+# sides and the title bar.
+kept_designed_size()
+{
+    local what=$1 w=$2 h=$3 title="Gorvat's Zoodlewump!!!1" ww wh
+    [[ $target == pager ]] && title="ZOMG PLZ HLP ME WIN GAEMZ!"
+    read -r ww wh < <(python3 "$E2E_HERE/wayland_log.py" size "$E2E_TMP/game.log" "$title") \
+        || { case_fail "$what: the game committed no window titled $title"; return 1; }
+    ((ww - w >= 0 && ww - w <= 2 * BORDER && wh - h >= 0 && wh - h <= 2 * BORDER + TITLE)) \
+        || { case_fail "$what: the window grew around its layout (${ww}x$wh for a ${w}x$h layout)"; return 1; }
+}
+
+# The opaque region that the game declared never exceeds the buffer it
+# attached, in any commit since the last check (since the start, for the
+# first case of a game).
+opaque_within_buffer()
+{
+    local report from=$OPAQUE_FROM
+    [[ $E2E_WM_PLATFORM == wayland ]] || return 0
+    OPAQUE_FROM=$(wc -l <"$E2E_TMP/game.log")
+    report=$(python3 "$E2E_HERE/wayland_log.py" opaque "$E2E_TMP/game.log" "$from") \
+        || { case_fail "the opaque region exceeds what is drawn: $(sed -n 2p <<<"$report")"; return 1; }
+    e2e_log "$case_name opaque region: $report"
 }
 
 # The window's client area on X11 (empty on Wayland unless the compositor's
@@ -216,10 +255,7 @@ check_designed()
         settle
         find_layout || { case_fail "after the request ended the layout is not shown whole"; return 1; }
         read -r x y w h <<<"$LAYOUT"
-        local l r t b
-        read -r l r t b < <(e2e_scan margins "$shot" "$x" "$y" "$w" "$h")
-        ((l <= BORDER && r <= BORDER && b <= BORDER)) \
-            || case_fail "after the request ended there is background around the layout ($l,$r,$t,$b)"
+        kept_designed_size "after the request ended" "$w" "$h"
     fi
 }
 
@@ -262,6 +298,7 @@ send_request()
             case "$E2E_WM_NAME" in
                 weston) xdotool key super+shift+f ;;
                 sway) xdotool key super+f ;;
+                kwin) kwin_full_screen "$phase" ;;
             esac
             ;;
         resize/start) swaymsg resize set 700 760 >/dev/null && swaymsg move position 40 0 >/dev/null ;;
@@ -269,8 +306,31 @@ send_request()
     esac
 }
 
-# A click on the target's title bar (Qt's own on Wayland) or menu bar's empty
-# end gives it the keyboard without playing.
+# KWin's own request path for full screen, as its shortcut or window menu
+# would take (nested, KWin has neither without its session services): a
+# KWin script, loaded over KWin's session bus, that sets the target window's
+# full-screen property; "end" clears it.
+kwin_full_screen()
+{
+    local on=true script="$E2E_TMP/kwin-full-$((++KWIN_SCRIPTS)).js" caption="Gorvat's Zoodlewump!!!1"
+    [[ $1 == end ]] && on=false
+    [[ $target == pager ]] && caption="ZOMG PLZ HLP ME WIN GAEMZ!"
+    cat >"$script" <<EOF
+var windows = workspace.clientList();
+for (var i = 0; i < windows.length; ++i)
+    if (windows[i].caption === "$caption")
+        windows[i].fullScreen = $on;
+EOF
+    local name=${script##*/} bus=(dbus-send --session --dest=org.kde.KWin --print-reply /Scripting)
+    DBUS_SESSION_BUS_ADDRESS=$E2E_WM_BUS "${bus[@]}" org.kde.kwin.Scripting.loadScript string:"$script" string:"$name" >/dev/null \
+        && DBUS_SESSION_BUS_ADDRESS=$E2E_WM_BUS "${bus[@]}" org.kde.kwin.Scripting.start >/dev/null \
+        && DBUS_SESSION_BUS_ADDRESS=$E2E_WM_BUS "${bus[@]}" org.kde.kwin.Scripting.unloadScript string:"$name" >/dev/null
+}
+
+# A click on an empty spot of the target's own layout gives it the keyboard
+# without playing: the board's menu bar right of its menus, the how-to-play
+# window's first page below its text. Not on a title bar: not every
+# compositor draws one, and a click beside the pager lands on the board.
 focus_target()
 {
     local x y w h
@@ -278,8 +338,10 @@ focus_target()
     if [[ $E2E_WM_PLATFORM == x11 ]]; then
         xdotool mousemove $((x + w / 2)) $((y + 2))
         xdotool windowfocus --sync "$(target_window)" 2>/dev/null
+    elif [[ $target == pager ]]; then
+        xdotool mousemove 0 0 mousemove $((x + w / 2)) $((y + 160)) click 1
     else
-        xdotool mousemove 0 0 mousemove $((x + w - 120)) $((y - 15)) click 1
+        xdotool mousemove 0 0 mousemove $((x + w - 120)) $((y + 10)) click 1
     fi
     e2e_wait_idle "$E2E_GAME_PID" 20
 }
@@ -304,7 +366,13 @@ click_spot()
 # The game on the current window manager, its board found and focused.
 start_game()
 {
-    e2e_start_game "$E2E_WM_PLATFORM"
+    if [[ $E2E_WM_PLATFORM == wayland ]]; then
+        # What it asks of the compositor: its windows' sizes and opaque regions.
+        WAYLAND_DEBUG=client e2e_start_game wayland
+        OPAQUE_FROM=0
+    else
+        e2e_start_game x11
+    fi
     local i
     for ((i = 0; i < 60; i++)); do
         kill -0 "$E2E_GAME_PID" 2>/dev/null || return 1
@@ -324,8 +392,8 @@ start_game()
 run_case()
 {
     local request=$1 moment=$2 before="$E2E_TMP/before.ppm" after="$E2E_TMP/after.ppm"
-    key F2
     target=board
+    key F2
     case "$moment" in
         faceup) click_spot 24 ;;
         pager)
@@ -362,8 +430,15 @@ run_case()
     settle
     convert "$shot" -crop "96x128+$((sx - 48))+$((sy - 64))" +repage "$after"
     [[ $(compare -metric AE "$before" "$after" null: 2>&1) != 0 ]] || { case_fail "a card click afterwards turned nothing"; return 1; }
-    key Return  # the box after a Zorp, if that was the card
-    alive "after a card click" || return 1
+    # The box after a Zorp, if that was the card. It has the keyboard as it
+    # comes up; on Wayland a click on the board would take it away.
+    if [[ $E2E_WM_PLATFORM == wayland ]]; then
+        xdotool key Return
+        e2e_wait_idle "$E2E_GAME_PID" 20
+    else
+        key Return
+    fi
+    alive "after a card click" && opaque_within_buffer || return 1
     ((++passed))
     e2e_log "PASS $case_name"
 }

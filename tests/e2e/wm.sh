@@ -20,7 +20,8 @@
 #                                 answers. Sets E2E_WM_NAME, E2E_WM_PID (also tracked and
 #                                 watched by e2e_wait_idle) and E2E_WM_PLATFORM (x11 or
 #                                 wayland); for a compositor it exports WAYLAND_DISPLAY
-#                                 and XDG_RUNTIME_DIR (and, for sway, SWAYSOCK). Its output goes to
+#                                 and XDG_RUNTIME_DIR (and, for sway, SWAYSOCK); E2E_WM_BUS is the
+#                                 address of its session bus (KWin takes scripts there). Its output goes to
 #                                 $E2E_TMP/wm-NAME.log. Returns 1, with the reason in
 #                                 E2E_WM_WHY, when NAME cannot run here; fails on a
 #                                 typing error in NAME.
@@ -154,11 +155,14 @@ e2e_start_wm()
         fi
         sleep 0.1
     done
-    # Watch the window manager itself, not the session bus wrapper.
+    # Watch the window manager itself, not the session bus wrapper. Stopping
+    # the wrapper leaves it running, so it is stopped on its own at exit too.
     local child
     for child in $(pgrep -P "$E2E_WM_SESSION"); do
         [[ $(ps -o comm= -p "$child") == dbus-daemon ]] || E2E_WM_PID=$child
     done
+    [[ $E2E_WM_PID == "$E2E_WM_SESSION" ]] || e2e_track "$E2E_WM_PID"
+    E2E_WM_BUS=$(tr '\0' '\n' <"/proc/$E2E_WM_PID/environ" 2>/dev/null | sed -n 's/^DBUS_SESSION_BUS_ADDRESS=//p')
     if ((i == 150)); then
         E2E_WM_WHY="$name did not manage the screen in 15 s: $(tail -n 3 "$log" | tr '\n' ' ')"
         return 1
