@@ -9,6 +9,8 @@
 #include <QWidget>
 #include <QWindow>
 #include <qpa/qplatformnativeinterface.h>
+#include <qpa/qplatformwindow.h>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <wayland-client.h>
 
@@ -75,8 +77,12 @@ protected:
         }
         if (event->type() == QEvent::Expose && watched != window_ && !unbound_ && onWayland())
             unboundOnWayland();
+        if (event->type() == QEvent::Expose && watched != window_ && unbound_)
+            catchUpWithSize();
         if (event->type() == QEvent::WindowStateChange && watched == window_ && unbound_)
             followFullScreen();
+        if (event->type() == QEvent::Resize && watched == window_ && unbound_ && !imposed())
+            QMetaObject::invokeMethod(this, &NormalStateKeeper::keepDesignedSize, Qt::QueuedConnection);
         if (event->type() == QEvent::WindowStateChange && watched == window_ && (window_->windowState() & kGrown)) {
             // Later, not from inside the change: the window system is still
             // applying the state when this event arrives.
@@ -119,6 +125,34 @@ private:
         fullScreen_ = fullScreen;
         sendMaximumSize(window_->windowHandle(), fullScreen ? QSize(0, 0) : designed_);
         window_->update();
+    }
+
+    // When the compositor's first configure already gives a size (a kiosk
+    // shell, a window rule for full screen), Qt shows the window before it
+    // tells the window that size: the first picture would be drawn at the
+    // designed size, under an opaque region as large as the new size. The
+    // size change, already waiting, is taken first, so the first picture has
+    // the size the configure asked for. Input stays queued.
+    void catchUpWithSize()
+    {
+        QWindow* handle = window_->windowHandle();
+        const QPlatformWindow* platform = handle ? handle->handle() : nullptr;
+        if (platform && platform->geometry().size() != window_->size())
+            QWindowSystemInterface::flushWindowSystemEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+
+    // Only a maximised or full-screen configure binds the window to its
+    // size; in any other state the size is the compositor's suggestion (a
+    // kiosk shell suggests the whole screen even for the how-to-play
+    // window, and keeps it where it was first shown). Qt takes it, as the
+    // window has no largest size of its own on Wayland, so the window goes
+    // back to its designed size.
+    bool imposed() const { return window_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen); }
+
+    void keepDesignedSize()
+    {
+        if (!imposed() && window_->size() != window_->minimumSize())
+            window_->resize(window_->minimumSize());
     }
 
     void restore()
