@@ -21,11 +21,14 @@
 
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/wm.sh"
+# The screenshots measure the whole screen: no tool bar or task bar on it.
+export E2E_WM_NO_PANEL=1
 e2e_init "$1"
 pattern=${2:-.}
 if [[ $pattern == ci ]]; then
     pattern='^(none/resize/fresh|fluxbox/max-twice/faceup|icewm/full/pager|weston/max-key/faceup'
-    pattern+='|weston/max-button/pager|weston/full/fresh|sway/full/faceup|kwin-full/none/fresh)$'
+    pattern+='|weston/max-button/pager|weston/full/fresh|weston-kiosk/none/pager|sway/full/faceup'
+    pattern+='|mutter/none/pager|kwin/none/pager|kwin/full/fresh|kwin-full/none/fresh)$'
 fi
 e2e_need_scan
 e2e_need xdotool wmctrl xwininfo convert compare
@@ -215,8 +218,8 @@ kept_designed_size()
 # first case of a game).
 opaque_within_buffer()
 {
-    local report from=$OPAQUE_FROM
     [[ $E2E_WM_PLATFORM == wayland ]] || return 0
+    local report from=$OPAQUE_FROM
     OPAQUE_FROM=$(wc -l <"$E2E_TMP/game.log")
     report=$(python3 "$E2E_HERE/wayland_log.py" opaque "$E2E_TMP/game.log" "$from") \
         || { case_fail "the opaque region exceeds what is drawn: $(sed -n 2p <<<"$report")"; return 1; }
@@ -452,8 +455,7 @@ for wm in "${WMS[@]}"; do
         done
     done
     ((wanted)) || continue
-    E2E_WM_PLATFORM=x11 E2E_WM_NAME=none
-    if [[ $wm != none ]] && ! e2e_start_wm "$wm"; then
+    if ! e2e_start_wm "$wm"; then
         case_name=$wm case_fail "$E2E_WM_WHY"
         continue
     fi

@@ -7,21 +7,22 @@
 # never, or has crashed and left its properties behind), the game ends up
 # there.
 #
-#   test_x11_placement.sh GAME WM      WM: a name from wm_placement.sh, or "crashed":
-#                                      openbox killed with -9 before the game starts
+#   test_x11_placement.sh GAME WM      WM: "none", an X11 name from wm.sh, or
+#                                      "crashed": openbox killed with -9 before
+#                                      the game starts
 
 source "$(dirname "$0")/lib.sh"
-source "$(dirname "$0")/wm_placement.sh"
+source "$(dirname "$0")/wm.sh"
 e2e_init "$1"
 wm=${2:?which window manager}
 e2e_need xdotool xprop xwininfo
 
 e2e_start_xvfb 1024x768
 if [[ $wm == crashed ]]; then
-    e2e_start_wm openbox
+    e2e_start_wm openbox || e2e_fail "$E2E_WM_WHY"
     e2e_crash_wm
 else
-    e2e_start_wm "$wm"
+    e2e_start_wm "$wm" || e2e_fail "$E2E_WM_WHY"
 fi
 e2e_start_game x11
 

@@ -1,11 +1,12 @@
 # shellcheck shell=bash
 # Window managers and Wayland compositors for the end-to-end tests, each
-# started on the test's own Xvfb and waited for until it manages windows.
-# Source it after lib.sh:
+# started on the test's own Xvfb, with a HOME of its own so that no user
+# setting and no earlier run reaches it, and waited for until it manages
+# windows. Source it after lib.sh:
 #
 #   source "$(dirname "$0")/lib.sh"; source "$(dirname "$0")/wm.sh"
 #   e2e_init "$@"; e2e_start_xvfb 1024x768
-#   e2e_start_wm fluxbox         # or any name of E2E_X11_WMS / E2E_WAYLAND_WMS
+#   e2e_start_wm fluxbox || e2e_fail "$E2E_WM_WHY"
 #
 #   E2E_X11_WMS                   the X11 window managers: openbox xfwm4 metacity
 #                                 fluxbox icewm twm i3 mutter-x11.
@@ -13,26 +14,34 @@
 #                                 weston weston-kiosk mutter kwin kwin-full sway;
 #                                 kwin-full is KWin with a window rule that makes the
 #                                 board full screen as it comes up.
-#   e2e_start_wm NAME             starts NAME on $DISPLAY, with its own HOME (and, for
-#                                 a compositor, its own XDG_RUNTIME_DIR, mode 700); waits
-#                                 (15 s at most) until an X11 window manager holds the
-#                                 root window's redirect, or until a compositor's socket
-#                                 answers. Sets E2E_WM_NAME, E2E_WM_PID (also tracked and
-#                                 watched by e2e_wait_idle) and E2E_WM_PLATFORM (x11 or
-#                                 wayland); for a compositor it exports WAYLAND_DISPLAY
-#                                 and XDG_RUNTIME_DIR (and, for sway, SWAYSOCK); E2E_WM_BUS is the
-#                                 address of its session bus (KWin takes scripts there). Its output goes to
-#                                 $E2E_TMP/wm-NAME.log. Returns 1, with the reason in
+#   e2e_start_wm NAME             starts NAME on $DISPLAY (its own HOME and, for a
+#                                 compositor, its own XDG_RUNTIME_DIR, mode 700); "none"
+#                                 starts nothing. Waits (15 s at most) until an X11
+#                                 window manager holds the root window's redirect and,
+#                                 if it speaks EWMH, has published its check window; or
+#                                 until a compositor's socket answers. Sets E2E_WM_NAME,
+#                                 E2E_WM_PID (also tracked and watched by e2e_wait_idle)
+#                                 and E2E_WM_PLATFORM (x11 or wayland); for a compositor
+#                                 it exports WAYLAND_DISPLAY and XDG_RUNTIME_DIR (and, for
+#                                 sway, SWAYSOCK). E2E_WM_BUS is the address of its
+#                                 session bus (KWin takes scripts there). Its output goes
+#                                 to $E2E_TMP/wm-NAME.log. Returns 1, with the reason in
 #                                 E2E_WM_WHY, when NAME cannot run here; fails on a
 #                                 typing error in NAME.
+#   E2E_WM_NO_PANEL=1             fluxbox and icewm without their tool bar and task bar,
+#                                 so that the work area is the whole screen.
 #   e2e_stop_wm                   stops the one e2e_start_wm started; for an X11 window
 #                                 manager, waits until the root is free again.
+#   e2e_crash_wm                  kill -9 of the X11 window manager: it leaves its
+#                                 _NET_SUPPORTED and _NET_SUPPORTING_WM_CHECK behind.
 #   e2e_wm_present                exit 0 while an X11 window manager holds the root.
 #
 # Needs E2E_WM_PRESENT (CTest sets it to the wm_present helper it builds).
-# sway refuses to run as root: as root it runs as the first user with a home
-# directory (or nobody). kwin_wayland carries a file capability that a
-# container may refuse ("Operation not permitted"); a copy without it runs.
+# Each runs under a session bus of its own (xfwm4 reads its settings from
+# xfconfd, which the bus starts). sway refuses to run as root: as root it
+# runs as the first user with a home directory (or nobody). kwin_wayland
+# carries a file capability that a container may refuse ("Operation not
+# permitted"); a copy without it runs.
 
 # shellcheck disable=SC2034  # for the scripts that source this file
 E2E_X11_WMS=(openbox xfwm4 metacity fluxbox icewm twm i3 mutter-x11)
@@ -52,29 +61,38 @@ e2e_wm_user()
     printf '%s\n' "${name:-nobody}"
 }
 
-# Minimal configuration files, so that no window manager starts panels,
-# wizards or session helpers of its own.
+# Whether NAME writes _NET_SUPPORTING_WM_CHECK on the root.
+e2e_wm_speaks_ewmh() { [[ $1 != twm ]]; }
+
+# Minimal configuration files, so that no window manager starts wizards or
+# session helpers of its own.
 e2e_wm_home()
 {
     local home=$1
-    mkdir -p "$home/.config/i3" "$home/.fluxbox" "$home/.icewm"
+    mkdir -p "$home/.config/i3"
     cat >"$home/.config/i3/config" <<'EOF'
 font pango:monospace 8
 floating_modifier Mod4
 for_window [class=".*"] floating enable
 bindsym Mod4+f fullscreen toggle
 EOF
-    # fluxbox writes its defaults when it finds none; no toolbar keeps the
-    # work area the whole screen.
-    printf 'session.screen0.toolbar.visible: false\n' >"$home/.fluxbox/init"
-    printf 'ShowTaskBar=0\n' >"$home/.icewm/preferences"
+    # Without it twm has the user place, by hand, each window that does not
+    # ask for a place of its own.
+    { cat /etc/X11/twm/system.twmrc 2>/dev/null; echo RandomPlacement; } >"$home/.twmrc"
+    if [[ -n ${E2E_WM_NO_PANEL:-} ]]; then
+        # fluxbox writes its defaults when it finds none.
+        mkdir -p "$home/.fluxbox" "$home/.icewm"
+        printf 'session.screen0.toolbar.visible: false\n' >"$home/.fluxbox/init"
+        printf 'ShowTaskBar=0\n' >"$home/.icewm/preferences"
+    fi
 }
 
 e2e_start_wm()
 {
     local name=$1 i runtime socket cmd=() env=() user=
     [[ -n "${DISPLAY:-}" ]] || e2e_fail "e2e_start_wm needs e2e_start_xvfb first"
-    E2E_WM_NAME=$name E2E_WM_WHY='' E2E_WM_PLATFORM=x11
+    E2E_WM_NAME=$name E2E_WM_WHY='' E2E_WM_PLATFORM=x11 E2E_WM_PID='' E2E_WM_SESSION='' E2E_WM_BUS='' E2E_WM_BUS_PID=''
+    [[ $name == none ]] && return 0
     local home="$E2E_TMP/home-$name" log="$E2E_TMP/wm-$name.log"
     e2e_wm_home "$home"
     case "$name" in
@@ -132,6 +150,10 @@ e2e_start_wm()
         env+=(XDG_RUNTIME_DIR="$runtime")
     fi
     e2e_need "${cmd[0]}"
+    [[ $E2E_WM_PLATFORM == x11 ]] && e2e_need xprop
+    # NO_AT_BRIDGE: GTK window managers would start an accessibility bus
+    # that outlives them.
+    env+=(XDG_CONFIG_HOME="$home/.config" NO_AT_BRIDGE=1)
     if [[ -n $user ]]; then
         # sway names its own socket wayland-N, found below.
         setpriv --reuid="$user" --regid="$(id -g "$user")" --clear-groups \
@@ -148,7 +170,8 @@ e2e_start_wm()
             return 1
         fi
         if [[ $E2E_WM_PLATFORM == x11 ]]; then
-            e2e_wm_present && break
+            e2e_wm_present && { ! e2e_wm_speaks_ewmh "$name" \
+                || xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; } && break
         else
             [[ $name == sway ]] && socket=$(cd "$runtime" && ls wayland-[0-9] 2>/dev/null | head -n1)
             [[ -n $socket && -S "$runtime/$socket" ]] && break
@@ -156,12 +179,17 @@ e2e_start_wm()
         sleep 0.1
     done
     # Watch the window manager itself, not the session bus wrapper. Stopping
-    # the wrapper leaves it running, so it is stopped on its own at exit too.
+    # the wrapper leaves both the window manager and the bus running, so
+    # each is stopped on its own, at e2e_stop_wm or at exit.
     local child
     for child in $(pgrep -P "$E2E_WM_SESSION"); do
-        [[ $(ps -o comm= -p "$child") == dbus-daemon ]] || E2E_WM_PID=$child
+        if [[ $(ps -o comm= -p "$child") == dbus-daemon ]]; then
+            E2E_WM_BUS_PID=$child
+        else
+            E2E_WM_PID=$child
+        fi
+        e2e_track "$child"
     done
-    [[ $E2E_WM_PID == "$E2E_WM_SESSION" ]] || e2e_track "$E2E_WM_PID"
     E2E_WM_BUS=$(tr '\0' '\n' <"/proc/$E2E_WM_PID/environ" 2>/dev/null | sed -n 's/^DBUS_SESSION_BUS_ADDRESS=//p')
     if ((i == 150)); then
         E2E_WM_WHY="$name did not manage the screen in 15 s: $(tail -n 3 "$log" | tr '\n' ' ')"
@@ -189,7 +217,8 @@ e2e_stop_wm()
     # The window manager first, then the session bus wrapper that started it.
     e2e_stop "$E2E_WM_PID"
     e2e_stop "$E2E_WM_SESSION"
-    E2E_WM_PID='' E2E_WM_SESSION=''
+    [[ -n ${E2E_WM_BUS_PID:-} ]] && e2e_stop "$E2E_WM_BUS_PID"
+    E2E_WM_PID='' E2E_WM_SESSION='' E2E_WM_BUS_PID=''
     if [[ $E2E_WM_PLATFORM == wayland ]]; then
         unset WAYLAND_DISPLAY
     else
@@ -200,4 +229,16 @@ e2e_stop_wm()
             sleep 0.1
         done
     fi
+}
+
+e2e_crash_wm()
+{
+    kill -KILL "$E2E_WM_PID" 2>/dev/null
+    wait "$E2E_WM_PID" 2>/dev/null
+    local i
+    for ((i = 0; i < 50; i++)); do
+        e2e_wm_present || return 0
+        sleep 0.1
+    done
+    e2e_fail "the window manager still holds the screen after kill -9"
 }
