@@ -142,13 +142,15 @@ target_window()
     xdotool search --onlyvisible --name "$title" 2>/dev/null | head -n1
 }
 
-# Where the Wayland compositor puts a window that it made full screen or
-# maximised ("X Y W H"), or nothing where that is not known in advance.
+# Where the Wayland compositor puts a window that it made full screen
+# ("X Y W H"), or nothing where the window keeps its designed size: a
+# maximised state that the game undoes, or a size that the configure only
+# suggests (sway's resize of a floating window, a kiosk shell's size for the
+# how-to-play window).
 wayland_area()
 {
     case "$E2E_WM_NAME/$target/$1" in
         */*/full | weston-kiosk/board/* | kwin-full/board/*) echo "0 0 $SCREEN_W $SCREEN_H" ;;
-        sway/*/resize) echo "? ? ? ?" ;;  # sway's title bar and borders come off the size asked for
     esac
 }
 
@@ -172,15 +174,6 @@ check_window()
     read -r l r t b < <(e2e_scan margins "$shot" "$x" "$y" "$w" "$h")
     if [[ -n $expect ]]; then
         read -r ex ey ew eh <<<"$expect"
-        if [[ $ex == "?" ]]; then
-            # Placed where the window is, by the background on either side.
-            ex=$((x - l)) ey=$((y - t))
-        fi
-        if [[ $ew == "?" ]]; then
-            # Sized so too; it must have grown, though.
-            ew=$((l + w + r)) eh=$((t + h + b))
-            ((ew > w && eh > h)) || { case_fail "$what: the window did not take the size asked for (background $l,$r,$t,$b)"; return 1; }
-        fi
         local cx=$((ex + (ew - w) / 2)) cy=$((ey + (eh - h) / 2))
         ((x >= cx - 1 && x <= cx + 1 && y >= cy - 1 && y <= cy + 1)) \
             || { case_fail "$what: layout at $x,$y, not centred in the window ${ew}x$eh+$ex+$ey (expected $cx,$cy)"; return 1; }
