@@ -17,7 +17,13 @@
 # window at the "pager" moment) shows its layout whole, centred within 1 px
 # in the window, with the window's background all around it (full screen: to
 # the screen's edges); after the imposition ends it is at its designed size
-# again; and a card click afterwards turns a card.
+# again; and a card click afterwards turns a card. On Wayland the game runs
+# with WAYLAND_DEBUG=client: a window's size is read from what it committed
+# (wayland_log.py), and no commit may declare an opaque region beyond its
+# buffer.
+#
+# E2E_SHOTS, when set, names a folder that keeps the last screenshot of each
+# failed case.
 
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/wm.sh"
@@ -73,8 +79,6 @@ failures=()
 passed=0
 KWIN_SCRIPTS=0
 
-# E2E_SHOTS, when set, names a folder that keeps the last screenshot of each
-# failed case.
 case_fail()
 {
     failures+=("$case_name: $*")

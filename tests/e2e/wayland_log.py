@@ -3,8 +3,9 @@
 
   wayland_log.py size LOG TITLE
       prints "W H": the window geometry of the last commit of the toplevel
-      titled TITLE (its whole buffer where it set no geometry); exits 1 when
-      no such window committed a buffer.
+      titled TITLE that is still there, the one committed last if there are
+      several (its whole buffer where it set no geometry); exits 1 when no
+      such window committed a buffer.
   wayland_log.py opaque LOG [AFTER]
       checks every commit of every surface (after line AFTER of LOG): the opaque region then in force
       must lie within the buffer then attached, since the compositor shows
@@ -41,6 +42,7 @@ class Surface:
         self.geometry = None
         self.pending_geometry = None
         self.title = None
+        self.last_commit = 0  # line number
 
 
 def read(path):
@@ -89,7 +91,10 @@ def read(path):
                     surface.pending_opaque = list(regions.get(int(target.group(2)), [])) if target else []
                 elif request == "set_buffer_scale":
                     surface.pending_scale = numbers(args)[0]
+                elif request == "destroy":
+                    del surfaces[oid]
                 elif request == "commit":
+                    surface.last_commit = number
                     if surface.pending_buffer is not None:
                         surface.buffer = surface.pending_buffer
                     if surface.pending_opaque is not None:
@@ -108,10 +113,8 @@ def read(path):
 
 def size(path, title):
     surfaces, _ = read(path)
-    found = None
-    for surface in surfaces.values():
-        if surface.title == title and surface.buffer:
-            found = surface
+    shown = [surface for surface in surfaces.values() if surface.title == title and surface.buffer]
+    found = max(shown, key=lambda surface: surface.last_commit, default=None)
     if not found:
         print(f"no window titled {title!r} committed a buffer", file=sys.stderr)
         return 1
