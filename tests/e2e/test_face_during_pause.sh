@@ -67,7 +67,7 @@ screen_shot()
 check_gnome_platform()
 {
     local on_x
-    on_x=$(e2e_gnome_env xdotool search --onlyvisible --pid "$E2E_GAME_PID" --name Zoodlewump 2>/dev/null | head -n1)
+    on_x=$(e2e_gnome_env xdotool search --all --onlyvisible --pid "$E2E_GAME_PID" --name Zoodlewump 2>/dev/null | head -n1)
     case "$platform" in
         gnome) [[ -n $on_x ]] || e2e_fail "under GNOME the board is not on Xwayland" ;;
         gnome-wayland) [[ -z $on_x ]] || e2e_fail "with QT_QPA_PLATFORM=wayland the board is on Xwayland" ;;
