@@ -160,8 +160,10 @@ for ((r = 0; r < runs; r++)); do
     bw+=("$(frame QT_QPA_PLATFORM=wayland "$bare")")
     gw+=("$(frame QT_QPA_PLATFORM=wayland "$game")")
 done
-echo "GNOME start-up to the window's first picture in mutter, median of $runs (ms):"
-printf '  %-10s %8s %8s\n' "" game bare
-printf '  %-10s %8s %8s\n' xwayland "$(median "${gx[@]}")" "$(median "${bx[@]}")"
-printf '  %-10s %8s %8s\n' wayland "$(median "${gw[@]}")" "$(median "${bw[@]}")"
+# The fastest run too: on a loaded machine it is the steadier figure.
+least() { printf '%s\n' "$@" | sort -g | head -n1; }
+echo "GNOME start-up to the window's first picture in mutter, of $runs runs (ms):"
+printf '  %-10s %12s %12s %12s %12s\n' "" "game median" "bare median" "game least" "bare least"
+printf '  %-10s %12s %12s %12s %12s\n' xwayland "$(median "${gx[@]}")" "$(median "${bx[@]}")" "$(least "${gx[@]}")" "$(least "${bx[@]}")"
+printf '  %-10s %12s %12s %12s %12s\n' wayland "$(median "${gw[@]}")" "$(median "${bw[@]}")" "$(least "${gw[@]}")" "$(least "${bw[@]}")"
 echo "  game runs, xwayland: ${gx[*]}; wayland: ${gw[*]}"
