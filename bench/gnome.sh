@@ -22,7 +22,7 @@
 # mutter's own trace of the requests), median of RUNS, the game beside the
 # bare Qt program (bench/bare.cpp) each way, alternately.
 set -uo pipefail  # as the e2e helpers expect
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/.." || exit 1
 build=${1:-build}
 runs=${2:-7}
 game=$build/windows/zoodlewump
