@@ -1,7 +1,9 @@
 """Starts a program and prints how long it took until the Wayland compositor
 received the first picture of a window: the first buffer attached to a
 surface, whether the program is a Wayland client itself or an X client whose
-window Xwayland hands on. "frame_ms=<ms>".
+window Xwayland hands on, and the processor time the program had used by then
+(all its threads; less swayed by other work on the machine, but without the
+display servers' share): "frame_ms=<ms> cpu_ms=<ms>".
 
     compositor_first_frame.py LOG PROGRAM [ARGS...]
 
@@ -26,6 +28,14 @@ def stamp_ms():
     return (time.clock_gettime_ns(time.CLOCK_REALTIME) // 1000 & 0xFFFFFFFF) / 1000
 
 
+def cpu_ms(pid):
+    total = 0
+    for task in os.listdir("/proc/%d/task" % pid):
+        with open("/proc/%d/task/%s/schedstat" % (pid, task)) as stat:
+            total += int(stat.read().split()[0])
+    return total / 1e6
+
+
 log_path, command = sys.argv[1], sys.argv[2:]
 with open(log_path, "rb") as log:
     log.seek(0, os.SEEK_END)
@@ -46,6 +56,7 @@ with open(log_path, "rb") as log:
             match = ATTACH.match(line)
             if match:
                 found = (int(match.group(1)) + int(match.group(2)) / 1000 - start) % WRAP_MS
+                used = cpu_ms(program.pid)
                 break
 program.terminate()
 try:
@@ -55,4 +66,4 @@ except subprocess.TimeoutExpired:
     program.wait()
 if found is None:
     sys.exit("no buffer attached")
-print("frame_ms=%.1f" % found)
+print("frame_ms=%.1f cpu_ms=%.1f" % (found, used))

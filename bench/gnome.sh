@@ -20,7 +20,8 @@
 # Start-up: the time from the start of the program to the first picture of
 # its window that mutter receives (bench/compositor_first_frame.py, from
 # mutter's own trace of the requests), median of RUNS, the game beside the
-# bare Qt program (bench/bare.cpp) each way, alternately.
+# bare Qt program (bench/bare.cpp) each way, alternately; and the processor
+# time the program had used by then.
 set -uo pipefail  # as the e2e helpers expect
 cd "$(dirname "$0")/.." || exit 1
 build=${1:-build}
@@ -147,23 +148,32 @@ frame()
     local settings=()
     while [[ $1 == *=* ]]; do settings+=("$1"); shift; done
     e2e_gnome_env "${settings[@]}" timeout 40 python3 bench/compositor_first_frame.py "$trace" "$@" \
-        | sed -n 's/^frame_ms=//p'
+        | sed -n 's/^frame_ms=\([0-9.]*\) cpu_ms=\([0-9.]*\)$/\1 \2/p'
     # The last program's window gone, before the next one's is timed.
     e2e_wait_idle "$E2E_WM_PID" 10
 }
-declare -a gx=() bx=() gw=() bw=()
+# Two figures a run: the time to the first picture, and the program's
+# processor time by then.
+declare -a gx=() bx=() gw=() bw=() gxc=() bxc=() gwc=() bwc=()
 frame "$game" >/dev/null
 frame QT_QPA_PLATFORM=wayland "$game" >/dev/null
 for ((r = 0; r < runs; r++)); do
-    bx+=("$(frame QT_QPA_PLATFORM=xcb "$bare")")
-    gx+=("$(frame "$game")")
-    bw+=("$(frame QT_QPA_PLATFORM=wayland "$bare")")
-    gw+=("$(frame QT_QPA_PLATFORM=wayland "$game")")
+    read -r ms cpu < <(frame QT_QPA_PLATFORM=xcb "$bare") && bx+=("$ms") bxc+=("$cpu")
+    read -r ms cpu < <(frame "$game") && gx+=("$ms") gxc+=("$cpu")
+    read -r ms cpu < <(frame QT_QPA_PLATFORM=wayland "$bare") && bw+=("$ms") bwc+=("$cpu")
+    read -r ms cpu < <(frame QT_QPA_PLATFORM=wayland "$game") && gw+=("$ms") gwc+=("$cpu")
 done
 # The fastest run too: on a loaded machine it is the steadier figure.
 least() { printf '%s\n' "$@" | sort -g | head -n1; }
+row()
+{
+    local -n g=$2 b=$3 gc=$4 bc=$5
+    printf '  %-10s %8s %8s %8s %8s %8s %8s\n' "$1" "$(median "${g[@]}")" "$(median "${b[@]}")" \
+        "$(least "${g[@]}")" "$(least "${b[@]}")" "$(median "${gc[@]}")" "$(median "${bc[@]}")"
+}
 echo "GNOME start-up to the window's first picture in mutter, of $runs runs (ms):"
-printf '  %-10s %12s %12s %12s %12s\n' "" "game median" "bare median" "game least" "bare least"
-printf '  %-10s %12s %12s %12s %12s\n' xwayland "$(median "${gx[@]}")" "$(median "${bx[@]}")" "$(least "${gx[@]}")" "$(least "${bx[@]}")"
-printf '  %-10s %12s %12s %12s %12s\n' wayland "$(median "${gw[@]}")" "$(median "${bw[@]}")" "$(least "${gw[@]}")" "$(least "${bw[@]}")"
+printf '  %-10s %17s %17s %17s\n' "" "median" "fastest" "CPU, median"
+printf '  %-10s %8s %8s %8s %8s %8s %8s\n' "" game bare game bare game bare
+row xwayland gx bx gxc bxc
+row wayland gw bw gwc bwc
 echo "  game runs, xwayland: ${gx[*]}; wayland: ${gw[*]}"
