@@ -170,4 +170,10 @@ if command -v weston >/dev/null && command -v python3 >/dev/null; then
     kill "$weston_pid" 2>/dev/null; wait "$weston_pid" 2>/dev/null
 fi
 
+# GNOME's Wayland session: the game's own choice there, X11 through Xwayland,
+# against Wayland; placement and the time to the first picture, each beside
+# the bare Qt program's (bench/gnome.sh).
+# Of the end-to-end helpers' log, only a failure is shown.
+bench/gnome.sh "$build" "$runs" 2> >(awk '!/^\[e2e/ || /FAIL/' >&2) || echo "GNOME: the run failed" >&2
+
 "$build/bench/bench_game"

@@ -15,6 +15,9 @@
 #       cannot (no free display, the port taken).
 #   vnc_stop             stops it again.
 
+# shellcheck source=xserver.sh
+source "$(dirname "${BASH_SOURCE[0]}")/xserver.sh"
+
 VNC_PID=""
 VNC_DISPLAY=""
 
@@ -23,31 +26,29 @@ vnc_port_taken() {
     [[ -n $(ss -ltnH "sport = :$1" 2>/dev/null) ]]
 }
 
+# Both the X display :$1 and the VNC port $2 answer.
+vnc_answers() {
+    [[ -S /tmp/.X11-unix/X$1 ]] && vnc_port_taken "$2"
+}
+
 vnc_start() {
-    local first=$1 last=$2 port=$3 log=${4:-/dev/null} n pid i
+    local first=$1 last=$2 port=$3 log=${4:-/dev/null} n pid
     VNC_PID="" VNC_DISPLAY=""
     if vnc_port_taken "$port"; then
         echo "port $port is already in use" >&2
         return 1
     fi
     for ((n = first; n <= last; n++)); do
-        # A lock file or socket means somebody else owns the number.
-        [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]] && continue
+        x_display_taken "$n" && continue
         Xvnc ":$n" -localhost -rfbport "$port" -SecurityTypes None -AlwaysShared \
             -geometry 1024x768 -depth 24 -nolisten tcp \
             -desktop "Gorvat's Zoodlewump!!!1" >"$log" 2>&1 &
         pid=$!
-        for ((i = 0; i < 100; i++)); do
-            # Gone at once: another server took the number, or the port.
-            kill -0 "$pid" 2>/dev/null || break
-            if [[ -S /tmp/.X11-unix/X$n ]] && vnc_port_taken "$port"; then
-                VNC_PID=$pid VNC_DISPLAY=":$n"
-                return 0
-            fi
-            sleep 0.1
-        done
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
+        if x_server_wait "$pid" vnc_answers "$n" "$port"; then
+            VNC_PID=$pid VNC_DISPLAY=":$n"
+            return 0
+        fi
+        # Somebody else took the port meanwhile: no other number helps.
         vnc_port_taken "$port" && break
     done
     echo "no VNC server started on port $port with a free display in :$first..:$last" >&2

@@ -12,28 +12,27 @@
 #                        stops it again.
 #   wait_for_window TITLE [SECONDS]
 
+# shellcheck source=xserver.sh
+source "$(dirname "${BASH_SOURCE[0]}")/xserver.sh"
+
 XVFB_PID=""
 XVFB_DISPLAY=""
 
+xvfb_answers() {
+    DISPLAY=":$1" xdpyinfo >/dev/null 2>&1
+}
+
 xvfb_start() {
-    local first=$1 last=$2 screen=${3:-1024x768x24} log=${4:-/dev/null} n pid i
+    local first=$1 last=$2 screen=${3:-1024x768x24} log=${4:-/dev/null} n pid
     XVFB_PID="" XVFB_DISPLAY=""
     for ((n = first; n <= last; n++)); do
-        # A lock file or socket means somebody else owns the number.
-        [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]] && continue
+        x_display_taken "$n" && continue
         Xvfb ":$n" -screen 0 "$screen" -nolisten tcp -noreset >"$log" 2>&1 &
         pid=$!
-        for ((i = 0; i < 100; i++)); do
-            # Gone at once: another server took the number first.
-            kill -0 "$pid" 2>/dev/null || break
-            if DISPLAY=":$n" xdpyinfo >/dev/null 2>&1; then
-                XVFB_PID=$pid XVFB_DISPLAY=":$n"
-                return 0
-            fi
-            sleep 0.1
-        done
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
+        if x_server_wait "$pid" xvfb_answers "$n"; then
+            XVFB_PID=$pid XVFB_DISPLAY=":$n"
+            return 0
+        fi
     done
     echo "no free X display in :$first..:$last that answers" >&2
     return 1

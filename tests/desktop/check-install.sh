@@ -23,11 +23,14 @@ gzip -t "$prefix/share/man/man6/zoodlewump.6.gz" || fail "no manual page zoodlew
 search_path=$(readelf -d "$prefix/bin/zoodlewump" | grep -E '\((RPATH|RUNPATH)\)' || true)
 [[ -z "$search_path" ]] || fail "bin/zoodlewump sets a library search path:$search_path"
 
-for size in 16 32 48 64 128 256; do
-    icon="$prefix/share/icons/hicolor/${size}x${size}/apps/$app_id.png"
+# Each hicolor size folder with the pixels its icon must have; the @2 folders
+# hold the icon drawn at twice the size, for screens at a scale of 2.
+for entry in 16x16:16 32x32:32 48x48:48 64x64:64 128x128:128 256x256:256 16x16@2:32 32x32@2:64; do
+    folder=${entry%%:*} pixels=${entry##*:}
+    icon="$prefix/share/icons/hicolor/$folder/apps/$app_id.png"
     [[ -f "$icon" ]] || fail "no icon $icon"
     # A picture of the wrong size in a size folder is scaled by the desktop.
-    file "$icon" | grep -q "PNG image data, $size x $size," || fail "$icon is $(file -b "$icon")"
+    file "$icon" | grep -q "PNG image data, $pixels x $pixels," || fail "$icon is $(file -b "$icon")"
 done
 svg="$prefix/share/icons/hicolor/scalable/apps/$app_id.svg"
 if [[ -f "$(dirname "$0")/../../assets/icon/zoodlewump.svg" && ! -f "$svg" ]]; then

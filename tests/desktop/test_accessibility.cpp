@@ -1,6 +1,7 @@
 // The board as assistive technology reads it, through Qt's accessibility
 // interface: each card's place and what it shows, and never the face of a
 // card that lies face down.
+#include "fakes/LabelReading.h"
 #include "fakes/RecordingBoardView.h"
 #include "game/Board.h"
 #include "toolkit/Label.h"
@@ -431,26 +432,12 @@ TEST_F(AccessibleBoard, CountersReadWithTheirCaptions)
     EXPECT_EQ(nameOf(spot(0)), QStringLiteral("Card, row 1, column 1: cleared"));
 }
 
-// Screen readers read a label where it stands (flat review, line by line)
-// only through its text interface; without one they fall back to its name,
-// and a counter's name already starts with its caption.
+// A counter's name already starts with its caption, so a label read by its
+// name would say it twice.
 TEST_F(AccessibleBoard, EveryLabelReadsWhatItShowsWhereItStands)
 {
     board->show();
-    const auto labels = board->findChildren<toolkit::Label*>();
-    ASSERT_FALSE(labels.isEmpty());
-    for (toolkit::Label* label : labels) {
-        SCOPED_TRACE(label->objectName().toStdString());
-        QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(label)->textInterface();
-        ASSERT_NE(text, nullptr);
-        EXPECT_EQ(text->text(0, text->characterCount()).toStdString(), label->text().toStdString());
-        const QRect shown(label->mapToGlobal(QPoint(0, 0)), label->size());
-        for (int offset : {0, text->characterCount() - 1}) {
-            const QRect character = text->characterRect(offset);
-            EXPECT_TRUE(shown.contains(character.center())) << offset;
-            EXPECT_EQ(text->offsetAtPoint(character.center()), offset);
-        }
-    }
+    expectEveryLabelReadsWhereItStands(board.get());
     // A row of counters read as it stands: each caption once.
     QStringList row;
     for (const char* name : {"lblPairs1", "lblPairs2", "lblZorps1", "lblZorps2", "lblTries1", "lblTries2", "lblMoms1",

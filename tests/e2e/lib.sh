@@ -391,7 +391,7 @@ e2e_thread_states()
     local pid stat states=
     for pid in "$@"; do
         for stat in /proc/"$pid"/task/*/stat; do
-            stat=$(<"$stat") 2>/dev/null || continue
+            { stat=$(<"$stat"); } 2>/dev/null || continue  # a thread that ended meanwhile
             stat=${stat##*) }
             states+=${stat:0:1}
         done

@@ -6,7 +6,12 @@
 # count starts. On Wayland a plain repaint stays in the client until the event
 # loop runs again, which is after the pause.
 #
-#   test_face_during_pause.sh GAME x11|vnc|wayland|wayland-egl   (a Wayland platform plugin by name)
+#   test_face_during_pause.sh GAME x11|vnc|wayland|wayland-egl|gnome|gnome-wayland
+#
+# (wayland-egl: a Wayland platform plugin by name.) gnome and gnome-wayland run
+# the game in a GNOME-like session, mutter with Xwayland (gnome.sh): gnome as
+# the game chooses there by itself, which is X11 through Xwayland, and
+# gnome-wayland with QT_QPA_PLATFORM=wayland, as a player may choose.
 #
 # Real clicks (xdotool) on a private Xvfb; for Wayland, Weston runs with its
 # output in a window of that Xvfb, since its headless backend takes no input,
@@ -23,6 +28,7 @@
 # another is made.
 
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/gnome.sh"
 e2e_init "$1"
 e2e_need_scan
 platform=${2:?platform x11 or wayland}
@@ -31,6 +37,7 @@ e2e_need xdotool nm
 case "$platform" in
     x11) e2e_start_xvfb 1024x768 ;;
     wayland | wayland-*) e2e_start_xvfb 1024x768; e2e_start_weston x11 kiosk-shell.so ;;
+    gnome | gnome-wayland) e2e_start_xvfb 1024x768; e2e_start_gnome || e2e_fail "$E2E_WM_WHY" ;;
     vnc)
         e2e_start_vnc
         listening=$(ss -ltnH "sport = :$E2E_VNC_PORT" | awk '{print $4}')
@@ -46,21 +53,47 @@ esac
 
 shot="$E2E_TMP/shot.png"
 
+# mutter shows its output in a window of the Xvfb: the X screen is the picture.
+screen_shot()
+{
+    case "$platform" in
+        gnome*) WAYLAND_DISPLAY='' e2e_screenshot "$1" ;;
+        *) e2e_screenshot "$1" ;;
+    esac
+}
+
+# Under GNOME the game's own choice must have put the board on Xwayland; with
+# the player's choice of Wayland, on Wayland.
+check_gnome_platform()
+{
+    local on_x
+    on_x=$(e2e_gnome_env xdotool search --all --onlyvisible --pid "$E2E_GAME_PID" --name Zoodlewump 2>/dev/null | head -n1)
+    case "$platform" in
+        gnome) [[ -n $on_x ]] || e2e_fail "under GNOME the board is not on Xwayland" ;;
+        gnome-wayland) [[ -z $on_x ]] || e2e_fail "with QT_QPA_PLATFORM=wayland the board is on Xwayland" ;;
+    esac
+}
+
 # Starts a game and waits until its whole board shows card backs; sets
 # left/top of spot 0.
 start_game()
 {
     local i picture
-    e2e_start_game "$platform"
-    [[ $platform != wayland* ]] && e2e_wait_x11_window >/dev/null
+    case "$platform" in
+        gnome) e2e_start_gnome_game ;;
+        gnome-wayland) e2e_start_gnome_game wayland ;;
+        *) e2e_start_game "$platform" ;;
+    esac
+    [[ $platform == x11 || $platform == vnc ]] && e2e_wait_x11_window >/dev/null
     for ((i = 0; i < 40; i++)); do
-        e2e_screenshot "$shot"
+        screen_shot "$shot"
         if read -r left top < <(e2e_scan locate "$shot" 2>/dev/null) && [[ -n "${top:-}" ]]; then
             board=($(e2e_scan classify "$shot" "$left" "$top"))
             [[ ${#board[@]} -eq 25 ]] || e2e_fail "could not read the board"
             for picture in "${board[@]}"; do
                 [[ $picture == imgFacedown ]] || e2e_fail "fresh board is not all card backs: ${board[*]}"
             done
+            check_gnome_platform
             return 0
         fi
         sleep 0.5
@@ -71,7 +104,7 @@ start_game()
 # Prints the 25 pictures on the spots now.
 board_now()
 {
-    e2e_screenshot "$shot"
+    screen_shot "$shot"
     e2e_scan classify "$shot" "$left" "$top"
 }
 
@@ -117,7 +150,7 @@ for ((attempt = 1; attempt <= 8 && !proven; attempt++)); do
         e2e_log "try $attempt: no pause caught after the second card"
         continue
     fi
-    e2e_screenshot "$shot"
+    screen_shot "$shot"
     # A click given during the pause is not lost: it waits for the click
     # before it to end, and then picks its card.
     click_spot "$third"

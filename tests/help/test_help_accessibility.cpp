@@ -1,6 +1,7 @@
 // The pager and the about box as a screen reader meets them: what it reads
 // when the about box opens, what it says when a page turns, and the names of
 // the pictures of the pager's picture equations.
+#include "fakes/LabelReading.h"
 #include "help/ModalDriver.h"
 #include "toolkit/Announcer.h"
 #include "toolkit/Label.h"
@@ -116,20 +117,15 @@ TEST(AccessiblePager, EachPageTurnTellsTheNewPage)
 }
 
 // Flat review reads a label where it stands only through its text interface.
-TEST(AccessiblePager, EveryLabelOfThePagerAndTheAboutBoxHasItsTextToRead)
+TEST(AccessiblePager, EveryLabelOfThePagerAndTheAboutBoxReadsWhereItStands)
 {
     QWidget owner;
     frmHelp help(&owner);
     frmAbout about(&owner);
     for (QWidget* window : {static_cast<QWidget*>(&help), static_cast<QWidget*>(&about)}) {
-        const auto labels = window->findChildren<toolkit::Label*>();
-        ASSERT_FALSE(labels.isEmpty());
-        for (toolkit::Label* label : labels) {
-            SCOPED_TRACE(label->objectName().toStdString());
-            QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(label)->textInterface();
-            ASSERT_NE(text, nullptr);
-            EXPECT_EQ(text->text(0, text->characterCount()).toStdString(), label->text().toStdString());
-        }
+        window->show();
+        expectEveryLabelReadsWhereItStands(window);
+        window->hide();
     }
 }
 
