@@ -181,6 +181,7 @@ std::optional<QMargins>& lastFrame()
 struct Framed {
     QRect client;
     std::optional<QRect> frame;
+    bool published = false;  // the frame comes from _NET_FRAME_EXTENTS
 };
 
 std::optional<Framed> framedNow(const X11& x, xcb_window_t window, xcb_window_t root)
@@ -196,6 +197,7 @@ std::optional<Framed> framedNow(const X11& x, xcb_window_t window, xcb_window_t 
     Framed now{QRect(place->dst_x, place->dst_y, geometry->width, geometry->height), std::nullopt};
     if (extents.size() == 4) {  // left, right, top, bottom
         now.frame = now.client.adjusted(-int(extents[0]), -int(extents[2]), int(extents[1]), int(extents[3]));
+        now.published = true;
         return now;
     }
     // No extents published (twm): the frame is the window right under the
@@ -237,8 +239,9 @@ QPoint centredIn(const QRect& area, const QSize& size)
 // NOLINTBEGIN(clang-analyzer-cplusplus.NewDeleteLeaks)
 class FrameCentring : public QObject, public QAbstractNativeEventFilter {
 public:
-    FrameCentring(QWidget* window, const X11& x, xcb_window_t root)
-        : QObject(window), window_(window), x_(x), id_(xcb_window_t(window->winId())), root_(root)
+    FrameCentring(QWidget* window, const X11& x, xcb_window_t root, bool publishesExtents)
+        : QObject(window), window_(window), x_(x), id_(xcb_window_t(window->winId())), root_(root),
+          publishesExtents_(publishesExtents)
     {
         QAbstractEventDispatcher::instance()->installNativeEventFilter(this);
     }
@@ -301,6 +304,12 @@ private:
         const auto now = framedNow(x_, id_, root_);
         if (!now || !now->frame)
             return;  // not framed yet
+        // A window manager that publishes the frame does so once it has
+        // taken the window in hand. Before that, the window may already sit
+        // in its new frame without the window manager intercepting its moves
+        // (fluxbox): a move then shifts it inside the frame, not the frame.
+        if (publishesExtents_ && !now->published)
+            return;
         const QRect frame = *now->frame;
         lastFrame() = QMargins(now->client.left() - frame.left(), now->client.top() - frame.top(),
                                frame.right() - now->client.right(), frame.bottom() - now->client.bottom());
@@ -328,6 +337,7 @@ private:
     X11 x_;
     xcb_window_t id_;
     xcb_window_t root_;
+    bool publishesExtents_;
     bool pending_ = false;
     // A move was asked for: the window manager's answer comes as a
     // ConfigureNotify, and until then the frame is still where it was.
@@ -348,11 +358,13 @@ void centreOnScreen(QWidget* window)
     QMargins native;
     xcb_window_t root = XCB_WINDOW_NONE;
     bool managed = false;
+    bool publishesExtents = false;
     if (x) {
         const auto id = xcb_window_t(window->winId());
         root = rootOf(*x, id);
         managed = root != XCB_WINDOW_NONE && windowManagerRuns(*x, root);
-        if (managed && answersFrameRequests(*x, root)) {
+        publishesExtents = managed && answersFrameRequests(*x, root);
+        if (publishesExtents) {
             // Asked for, but not waited for: a window manager may answer late
             // or only once the window is mapped (fluxbox), and the window is
             // moved into place then if the guess below was wrong.
@@ -382,7 +394,7 @@ void centreOnScreen(QWidget* window)
             native = QMargins(int(extents[0]), int(extents[2]), int(extents[1]), int(extents[3]));
         else if (lastFrame())
             native = *lastFrame();
-        new FrameCentring(window, *x, root);
+        new FrameCentring(window, *x, root, publishesExtents);
     }
     // The window manager's figures are in device pixels, Qt's in logical ones.
     const qreal ratio = screen->devicePixelRatio();

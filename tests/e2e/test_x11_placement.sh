@@ -58,12 +58,17 @@ frame_rect()
     window_rect "$top"
 }
 
-# Twice the middle of the work area, "CX2 CY2".
-read -r area < <(xprop -root _NET_WORKAREA 2>/dev/null | sed -n 's/.*= //p' | tr -d ,)
-read -r ax ay aw ah _ <<<"${area:-0 0 1024 768}"
-[[ $wm == crashed ]] && read -r ax ay aw ah <<<"0 0 1024 768"
-mid_x2=$((2 * ax + aw)) mid_y2=$((2 * ay + ah))
-e2e_log "work area ${aw}x$ah at $ax,$ay"
+# Twice the middle of the work area, in mid_x2 and mid_y2. Read at each look,
+# not once: fluxbox publishes its tool bar's share of the screen a little
+# after it manages the screen, and the game centres on the area as it finds it.
+work_area_middle()
+{
+    local area ax ay aw ah
+    read -r area < <(xprop -root _NET_WORKAREA 2>/dev/null | sed -n 's/.*= //p' | tr -d ,)
+    read -r ax ay aw ah _ <<<"${area:-0 0 1024 768}"
+    [[ $wm == crashed ]] && read -r ax ay aw ah <<<"0 0 1024 768"
+    mid_x2=$((2 * ax + aw)) mid_y2=$((2 * ay + ah)) work_area="${aw}x$ah at $ax,$ay"
+}
 
 # Waits until the framed window WID is centred, or fails after 5 s.
 check_centred()
@@ -71,12 +76,13 @@ check_centred()
     local what=$1 wid=$2 i x y w h cx2 cy2
     for ((i = 0; i < 50; i++)); do
         e2e_wait_idle "$E2E_GAME_PID"
+        work_area_middle
         read -r x y w h < <(frame_rect "$wid")
         cx2=$((2 * x + w)) cy2=$((2 * y + h))
         ((cx2 >= mid_x2 - 2 && cx2 <= mid_x2 + 2 && cy2 >= mid_y2 - 2 && cy2 <= mid_y2 + 2)) && break
         sleep 0.1
     done
-    e2e_log "$what under $wm: frame ${w}x$h at $x,$y, middle off by $(((cx2 - mid_x2) / 2)),$(((cy2 - mid_y2) / 2))"
+    e2e_log "$what under $wm: frame ${w}x$h at $x,$y, middle off by $(((cx2 - mid_x2) / 2)),$(((cy2 - mid_y2) / 2)) from the work area's ($work_area)"
     ((cx2 >= mid_x2 - 2 && cx2 <= mid_x2 + 2 && cy2 >= mid_y2 - 2 && cy2 <= mid_y2 + 2)) \
         || e2e_fail "$what under $wm: frame middle not within 1 px of the work area's"
 }
