@@ -167,6 +167,20 @@ if command -v weston >/dev/null && command -v python3 >/dev/null; then
              "game $(median "${g[@]}") ms, bare $(median "${b[@]}") ms, ratio $(ratio "$(median "${g[@]}")" "$(median "${b[@]}")")"
     done
     echo "  (on X11, to the map, above: game $gm ms, bare $bm ms)"
+
+    # Qt's own title bar: the desktop shell draws none, so Qt draws one on
+    # every window. The same run with and without it, game beside bare.
+    echo "start-up to the first picture on Wayland (weston headless), Qt's title bar or none, median of $runs (ms):"
+    printf '  %-22s %8s %8s\n' "" game bare
+    for bar in 0 1; do
+        declare -a g=() b=()
+        for ((r = 0; r < runs; r++)); do
+            b+=("$(QT_WAYLAND_DISABLE_WINDOWDECORATION=$bar frame "$bare" wayland)")
+            g+=("$(QT_WAYLAND_DISABLE_WINDOWDECORATION=$bar frame "$game" wayland)")
+        done
+        label="Qt's title bar"; ((bar)) && label="no title bar"
+        printf '  %-22s %8s %8s\n' "$label" "$(median "${g[@]}")" "$(median "${b[@]}")"
+    done
     kill "$weston_pid" 2>/dev/null; wait "$weston_pid" 2>/dev/null
 fi
 
