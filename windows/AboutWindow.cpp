@@ -2,6 +2,7 @@
 
 #include "toolkit/FixedDialog.h"
 #include "toolkit/Fonts.h"
+#include "toolkit/NoMinimise.h"
 #include "toolkit/Label.h"
 #include "toolkit/LineElement.h"
 #include "toolkit/PictureElement.h"
@@ -27,6 +28,7 @@ void frmAbout::buildDesign()
     setObjectName(QStringLiteral("frmAbout"));
     toolkit::setUpFixedDialog(*this, QString::fromUtf8(design::kTitle), px(design::kClientWidth),
                               px(design::kClientHeight));
+    toolkit::keepUnminimised(this);
     setFont(toolkit::designFont(design::kRegular));
 
     // The button first: it heads the focus order.

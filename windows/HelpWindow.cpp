@@ -2,6 +2,7 @@
 
 #include "toolkit/FixedDialog.h"
 #include "toolkit/Fonts.h"
+#include "toolkit/NoMinimise.h"
 #include "toolkit/Label.h"
 #include "toolkit/PictureElement.h"
 #include "toolkit/Twips.h"
@@ -29,6 +30,7 @@ void frmHelp::buildDesign()
     setObjectName(QStringLiteral("frmHelp"));
     toolkit::setUpFixedDialog(*this, QString::fromUtf8(design::kTitle), px(design::kClientWidth),
                               px(design::kClientHeight));
+    toolkit::keepUnminimised(this);
 
     // Later siblings stack in front of earlier ones, so the table is built
     // from its back to its front.
