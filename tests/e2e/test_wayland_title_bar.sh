@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # The buttons of Qt's own title bar on Wayland, pressed on each of the game's
-# windows. Where the compositor leaves the title bar to the client (Weston's
-# desktop shell here), Qt 6.4 draws minimise, maximise and close on every
-# window, whatever the window asks for. None of them may end or spoil the
-# game: the board's minimise is its own (the compositor gives it back), the
-# boxes' minimise and every maximise change nothing that stays.
+# windows: the board, the pager, the about box and a message box (Game,
+# Solution's). Where the compositor leaves the title bar to the client
+# (Weston's desktop shell here), Qt 6.4 draws minimise, maximise and close on
+# every window, whatever the window asks for. None of them may end or spoil
+# the game: the board's minimise is its own (the compositor gives it back),
+# the boxes' minimise and every maximise change nothing that stays.
 #
 #   test_wayland_title_bar.sh GAME [CASE...]     (default: every case)
 #
@@ -20,7 +21,7 @@ e2e_need_scan
 e2e_need xdotool xwininfo convert compare
 export E2E_WM_PRESENT=${E2E_WM_PRESENT:-}
 
-CASES=(board/max board/min pager/max pager/min about/max about/min)
+CASES=(board/max board/min pager/max pager/min about/max about/min message/max message/min)
 (($# > 1)) && CASES=("${@:2}")
 # Qt's title bar (Qt 6.4's only one): 30 px high over the window's content,
 # 3 px borders; its buttons 18 px wide, 5 px apart, 8 px from the frame's
@@ -42,7 +43,7 @@ client_rect()
                              /^  Width:/{w=$NF} /^  Height:/{h=$NF} END {print x, y, w, h}'
 }
 
-# The boxes as designed, taken once on the bare X screen: their pictures,
+# The boxes as they look, taken once on the bare X screen: their pictures,
 # by which they are found on Weston's, and the board's size.
 reference()
 {
@@ -51,7 +52,7 @@ reference()
     id=$(e2e_wait_x11_window)
     e2e_wait_idle "$E2E_GAME_PID"
     read -r x y BOARD_W BOARD_H < <(client_rect "$id")
-    for name in pager about; do
+    for name in pager about message; do
         xdotool windowfocus --sync "$id" 2>/dev/null
         xdotool key "$(open_key $name)"
         box=$(timeout 10 xdotool search --sync --onlyvisible --name "$(box_title $name)" | head -n1)
@@ -63,7 +64,7 @@ reference()
         # Its top left corner, picture and all, is what it is looked for by:
         # few places on the screen resemble that, while a plain stretch of
         # the box's grey would resemble many.
-        convert "$shot" -crop "100x100+$x+$y" +repage "$E2E_TMP/$name-corner.ppm"
+        convert "$shot" -crop "60x60+$x+$y" +repage "$E2E_TMP/$name-corner.ppm"
         declare -g "SIZE_$name=$w $h"
         xdotool key "$(close_key $name)"
         e2e_wait_gone "$(box_title $name)" 10
@@ -71,9 +72,10 @@ reference()
     e2e_stop "$E2E_GAME_PID"
 }
 
-open_key() { case $1 in pager) echo F1 ;; about) echo shift+F1 ;; esac; }
-close_key() { case $1 in pager) echo alt+d ;; about) echo Return ;; esac; }
-box_title() { case $1 in pager) echo "ZOMG PLZ HLP" ;; about) echo "For the n00b" ;; esac; }
+# Game, Solution shows every card and says so in a message box.
+open_key() { case $1 in pager) echo F1 ;; about) echo shift+F1 ;; message) echo F3 ;; esac; }
+close_key() { case $1 in pager) echo alt+d ;; *) echo Return ;; esac; }
+box_title() { case $1 in pager) echo "ZOMG PLZ HLP" ;; about) echo "For the n00b" ;; message) echo "^Solution$" ;; esac; }
 
 # Sets LAYOUT ("X Y W H") to where WINDOW's layout is on the last screenshot;
 # with "gone", the board is looked for only where it was.
@@ -117,6 +119,20 @@ wait_layout()
 # A click on the title bar away from its buttons gives the window the keyboard.
 focus() { local x y w h; read -r x y w h <<<"$LAYOUT"; xdotool mousemove 0 0 mousemove $((x + w / 2)) $((y - 15)) click 1; e2e_wait_idle "$E2E_GAME_PID" 20; }
 
+# The pointer across the window's lower half, row by row, where the buttons are.
+sweep()
+{
+    local x y w h row col moves=(mousemove 0 0)
+    read -r x y w h <<<"$LAYOUT"
+    for row in $((h - 20)) $((h - 47)) $((h / 2)); do
+        for col in 1 2 3 4 5; do
+            moves+=(mousemove $((x + w * col / 6)) $((y + row)) sleep 0.02)
+        done
+    done
+    xdotool "${moves[@]}"
+    e2e_wait_idle "$E2E_GAME_PID" 20
+}
+
 press()
 {
     local x y w h
@@ -143,7 +159,10 @@ alive() { kill -0 "$E2E_GAME_PID" 2>/dev/null || case_fail "the game ended $1: $
 run_case()
 {
     local window=${1%/*} button=${1#*/} l r t b x y w h
+    # A fresh deal: the board looks as it did at the start.
     LAYOUT=$BOARD_LAYOUT
+    focus
+    xdotool key F2
     if [[ $window != board ]]; then
         focus
         xdotool key "$(open_key "$window")"
@@ -163,9 +182,16 @@ run_case()
     ((l <= BORDER && r <= BORDER && b <= BORDER)) \
         || { case_fail "the $window is not at its designed size (background $l,$r,$t,$b around it)"; return 1; }
     if [[ $window != board ]]; then
+        # The pointer passes over the box, its buttons light up: the box
+        # draws itself anew at the size it has now.
+        sweep
+        alive "while the pointer passed over the $window" || return 1
         focus
         xdotool key "$(close_key "$window")"
         e2e_wait_idle "$E2E_GAME_PID" 20
+        LAYOUT=$BOARD_LAYOUT
+        focus
+        xdotool key F2
     fi
     wait_layout board || { case_fail "the board is not shown whole at the end"; return 1; }
     BOARD_LAYOUT=$LAYOUT
@@ -178,12 +204,10 @@ run_case()
     convert "$shot" -crop "96x128+$sx+$sy" +repage "$E2E_TMP/after.ppm"
     [[ $(compare -metric AE "$E2E_TMP/before.ppm" "$E2E_TMP/after.ppm" null: 2>&1) != 0 ]] \
         || { case_fail "a card click afterwards turned nothing"; return 1; }
-    # The Zorp's box, if that was the card; then a fresh deal for the next case.
+    # The Zorp's box, if that was the card.
     xdotool key Return
     e2e_wait_idle "$E2E_GAME_PID" 20
     alive "after a card click" || return 1
-    focus
-    xdotool key F2
     e2e_log "PASS $case_name"
 }
 
