@@ -1,6 +1,8 @@
 #include "toolkit/MessageBox.h"
 
 #include "toolkit/Announcer.h"
+#include "toolkit/NoMinimise.h"
+#include "toolkit/NormalState.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -67,6 +69,10 @@ void showMessageBox(QWidget* owner, const QString& text, const QString& title, g
     box.setObjectName(QStringLiteral("gameMessageBox"));
     if (auto* iconLabel = box.findChild<QLabel*>(kIconName))
         iconLabel->setAccessibleName(kind);
+    // Qt holds a message box to a fixed size, and its own title bar on
+    // Wayland offers to maximise and minimise it all the same.
+    keepNormalState(&box);
+    keepUnminimised(&box);
     // A screen reader still handling the click or key that led to the box
     // takes the box's focus for that input's own and reads only its button.
     // With one listening, the box opens a moment later; input given meanwhile
