@@ -11,8 +11,9 @@
 #
 # One table, window x button, on one Weston and one game. Per case: the game
 # is alive; the window is on the screen again, whole and at its designed size
-# (its layout with no more than the bar's border around it); and, with the
-# box closed, a card click on the board turns a card.
+# (its layout found on the screen, and its size with the title bar as the game
+# gives it to the compositor); the game lives on while the pointer passes over
+# a box; and, with the box closed, a card click on the board turns a card.
 
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/wm.sh"
@@ -31,7 +32,13 @@ readonly BORDER=3
 shot="$E2E_TMP/shot.ppm"
 failures=()
 
-case_fail() { failures+=("$case_name: $*"); e2e_log "FAIL $case_name: $*"; return 1; }
+case_fail()
+{
+    failures+=("$case_name: $*")
+    e2e_log "FAIL $case_name: $*"
+    [[ -n ${E2E_KEEP:-} ]] && cp "$shot" "$E2E_TMP/fail-${case_name/\//-}.ppm"
+    return 1
+}
 
 # The X screen, on which Weston shows its output.
 screen_shot() { WAYLAND_DISPLAY='' e2e_screenshot "$1"; }
@@ -55,7 +62,7 @@ reference()
     for name in pager about message; do
         xdotool windowfocus --sync "$id" 2>/dev/null
         xdotool key "$(open_key $name)"
-        box=$(timeout 10 xdotool search --sync --onlyvisible --name "$(box_title $name)" | head -n1)
+        box=$(timeout 10 xdotool search --sync --onlyvisible --name "^$(box_title $name)" | head -n1)
         [[ -n $box ]] || e2e_fail "no $name on the bare X screen"
         e2e_wait_idle "$E2E_GAME_PID"
         read -r x y w h < <(client_rect "$box")
@@ -67,7 +74,7 @@ reference()
         convert "$shot" -crop "60x60+$x+$y" +repage "$E2E_TMP/$name-corner.ppm"
         declare -g "SIZE_$name=$w $h"
         xdotool key "$(close_key $name)"
-        e2e_wait_gone "$(box_title $name)" 10
+        e2e_wait_gone "^$(box_title $name)" 10
     done
     e2e_stop "$E2E_GAME_PID"
 }
@@ -75,7 +82,25 @@ reference()
 # Game, Solution shows every card and says so in a message box.
 open_key() { case $1 in pager) echo F1 ;; about) echo shift+F1 ;; message) echo F3 ;; esac; }
 close_key() { case $1 in pager) echo alt+d ;; *) echo Return ;; esac; }
-box_title() { case $1 in pager) echo "ZOMG PLZ HLP" ;; about) echo "For the n00b" ;; message) echo "^Solution$" ;; esac; }
+box_title() { case $1 in board) echo "Gorvat" ;; pager) echo "ZOMG PLZ HLP" ;; about) echo "For the n00b" ;; message) echo "Solution" ;; esac; }
+
+# The size WINDOW last gave itself, title bar included ("W H"), from the
+# game's own log of its requests: xdg_surface.set_window_geometry of the
+# surface whose toplevel bears the window's title. The screen cannot tell a
+# box's edge from a neighbour of the same grey.
+told_size()
+{
+    awk -v title="$(box_title "$1")" '
+        /\.get_toplevel\(new id xdg_toplevel@/ {
+            match($0, /xdg_surface@[0-9]+/); s = substr($0, RSTART, RLENGTH)
+            match($0, /xdg_toplevel@[0-9]+\)/); of[substr($0, RSTART, RLENGTH - 1)] = s
+        }
+        index($0, ".set_title(\"" title) { match($0, /xdg_toplevel@[0-9]+/); surface = of[substr($0, RSTART, RLENGTH)]; size = "" }
+        surface != "" && index($0, "-> " surface ".set_window_geometry(") {
+            split(substr($0, index($0, "geometry(") + 9), v, /[,)] */); size = v[3] " " v[4]
+        }
+        END { print size }' "$E2E_TMP/game.log"
+}
 
 # Sets LAYOUT ("X Y W H") to where WINDOW's layout is on the last screenshot;
 # with "gone", the board is looked for only where it was.
@@ -146,7 +171,7 @@ press()
 start_game()
 {
     local x y w h
-    e2e_start_game wayland
+    WAYLAND_DEBUG=client e2e_start_game wayland
     BOARD_LAYOUT=
     wait_layout board || e2e_fail "no board on Weston's screen: $(tail -n 3 "$E2E_TMP/game.log")"
     BOARD_LAYOUT=$LAYOUT
@@ -158,7 +183,7 @@ alive() { kill -0 "$E2E_GAME_PID" 2>/dev/null || case_fail "the game ended $1: $
 
 run_case()
 {
-    local window=${1%/*} button=${1#*/} l r t b x y w h
+    local window=${1%/*} button=${1#*/} x y w h
     # A fresh deal: the board looks as it did at the start.
     LAYOUT=$BOARD_LAYOUT
     focus
@@ -178,9 +203,10 @@ run_case()
     wait_layout "$window" || { case_fail "the $window is not on the screen after the press"; return 1; }
     alive "after the press" || return 1
     read -r x y w h <<<"$LAYOUT"
-    read -r l r t b < <(e2e_scan margins "$shot" "$x" "$y" "$w" "$h")
-    ((l <= BORDER && r <= BORDER && b <= BORDER)) \
-        || { case_fail "the $window is not at its designed size (background $l,$r,$t,$b around it)"; return 1; }
+    local told
+    told=$(told_size "$window")
+    [[ $told == "$((w + 2 * BORDER)) $((h + 30 + BORDER))" ]] \
+        || { case_fail "the $window is not at its designed size: ${told:-no size} with its title bar, not $((w + 2 * BORDER)) $((h + 30 + BORDER))"; return 1; }
     if [[ $window != board ]]; then
         # The pointer passes over the box, its buttons light up: the box
         # draws itself anew at the size it has now.
