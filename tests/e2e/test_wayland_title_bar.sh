@@ -142,7 +142,15 @@ wait_layout()
 }
 
 # A click on the title bar away from its buttons gives the window the keyboard.
-focus() { local x y w h; read -r x y w h <<<"$LAYOUT"; xdotool mousemove 0 0 mousemove $((x + w / 2)) $((y - 15)) click 1; e2e_wait_idle "$E2E_GAME_PID" 20; }
+# After each click the pointer rests in the screen's corner, on Weston's
+# panel, where it hides nothing that a screenshot is looked at for.
+focus()
+{
+    local x y w h
+    read -r x y w h <<<"$LAYOUT"
+    xdotool mousemove 0 0 mousemove $((x + w / 2)) $((y - 15)) click 1 mousemove 0 0
+    e2e_wait_idle "$E2E_GAME_PID" 20
+}
 
 # The pointer across the window's lower half, row by row, where the buttons are.
 sweep()
@@ -154,7 +162,7 @@ sweep()
             moves+=(mousemove $((x + w * col / 6)) $((y + row)) sleep 0.02)
         done
     done
-    xdotool "${moves[@]}"
+    xdotool "${moves[@]}" mousemove 0 0
     e2e_wait_idle "$E2E_GAME_PID" 20
 }
 
@@ -164,7 +172,7 @@ press()
     read -r x y w h <<<"$LAYOUT"
     # Weston's X11 output follows the X pointer by relative motion: from the
     # corner, the second move lands where it says.
-    xdotool mousemove 0 0 mousemove $((x + w + BORDER - BUTTON_FROM_RIGHT[$1])) $((y - 15)) click 1
+    xdotool mousemove 0 0 mousemove $((x + w + BORDER - BUTTON_FROM_RIGHT[$1])) $((y - 15)) click 1 mousemove 0 0
     e2e_wait_idle "$E2E_GAME_PID" 20
 }
 
@@ -225,7 +233,7 @@ run_case()
     read -r x y w h <<<"$LAYOUT"
     local sx=$((x + 8 + 2 * 96)) sy=$((y + h - 682 + 32 + 2 * 128))
     convert "$shot" -crop "96x128+$sx+$sy" +repage "$E2E_TMP/before.ppm"
-    xdotool mousemove $((sx + 48)) $((sy + 64)) click 1
+    xdotool mousemove 0 0 mousemove $((sx + 48)) $((sy + 64)) click 1 mousemove 0 0
     settle
     convert "$shot" -crop "96x128+$sx+$sy" +repage "$E2E_TMP/after.ppm"
     [[ $(compare -metric AE "$E2E_TMP/before.ppm" "$E2E_TMP/after.ppm" null: 2>&1) != 0 ]] \
