@@ -81,6 +81,8 @@ KWIN_SCRIPTS=0
 
 case_fail()
 {
+    # A look that may still be taken again (check_window) fails quietly.
+    [[ -n ${LOOK_AGAIN:-} ]] && return 1
     failures+=("$case_name: $*")
     e2e_log "FAIL $case_name: $*"
     [[ -n ${E2E_SHOTS:-} && -f $shot ]] && mkdir -p "$E2E_SHOTS" && convert "$shot" "$E2E_SHOTS/${case_name//\//_}.png"
@@ -164,10 +166,23 @@ alive()
     case_fail "$1: the game ended: $(grep -m1 -i 'error' "$E2E_TMP/game.log")"
 }
 
-# Checks the target right now: alive, whole, centred, painted around.
-# AREA names what gives the window's client area ("X Y W H"): a request
-# (window_area) or "end" (wayland_area); it is read once all is idle.
+# Checks the target: alive, whole, centred, painted around. AREA names what
+# gives the window's client area ("X Y W H"): a request (window_area) or
+# "end" (wayland_area); it is read once all is idle. Looks again for up to
+# 3 s: a compositor's own animation (KWin's full screen) may still be on the
+# screen when all is idle; a window left unpainted stays so far longer.
 check_window()
+{
+    local deadline=$((SECONDS + 3))
+    while ((SECONDS < deadline)); do
+        LOOK_AGAIN=1 look_at_window "$@" && return 0
+        alive "$2" || return 1
+        sleep 0.2
+    done
+    look_at_window "$@"
+}
+
+look_at_window()
 {
     local area=$1 what=$2 expect x y w h l r t b ex ey ew eh
     alive "$what" || return 1
