@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QStyle>
@@ -158,6 +159,34 @@ namespace {
 const PictureElement* lastPressed = nullptr;
 // The element that the last click, of all, was on.
 const PictureElement* lastClicked = nullptr;
+
+// Counts the windows that a modal window blocks as it comes up. A message
+// box opened by a click and closed again before the next press may leave no
+// trace in the window activation (with no window manager, Qt may never see
+// the board lose the focus), but it always blocks the board.
+class BlockCount final : public QObject {
+public:
+    using QObject::QObject;
+    quint64 count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::WindowBlocked)
+            ++count;
+        return false;
+    }
+};
+
+quint64 windowsBlocked()
+{
+    static QPointer<BlockCount> blocks;
+    if (!blocks && qApp) {
+        blocks = new BlockCount(qApp);
+        qApp->installEventFilter(blocks);
+    }
+    return blocks ? blocks->count : 0;
+}
 }  // namespace
 
 PictureElement::~PictureElement()
@@ -191,6 +220,7 @@ void PictureElement::mouseReleaseEvent(QMouseEvent* event)
     if (!click)
         return;
     lastClickPressTime_ = pressTime_;
+    blockedAtClick_ = windowsBlocked();
     lastClicked = this;
     emit clicked();
     // Timed from after the click's handling, which may include the pause of
@@ -227,7 +257,8 @@ void PictureElement::mouseDoubleClickEvent(QMouseEvent* event)
     // release, nor after a quick click on the card beside it.
     const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
     const bool secondPressHere = event->button() == Qt::LeftButton && lastPressed == this && lastClickPressTime_
-                                 && event->timestamp() - *lastClickPressTime_ <= quint64(interval);
+                                 && event->timestamp() - *lastClickPressTime_ <= quint64(interval)
+                                 && windowsBlocked() == blockedAtClick_;
     if (!secondPressHere) {
         mousePressEvent(event);
         return;

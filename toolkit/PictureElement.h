@@ -69,6 +69,8 @@ private:
     // events' own clock. A press that ended off the element made no click
     // and does not count here.
     std::optional<quint64> lastClickPressTime_;
+    // How many windows modal ones had blocked when that click came.
+    quint64 blockedAtClick_ = 0;
     // When the press now held came.
     quint64 pressTime_ = 0;
     // The press now held is the second of a double-click.
