@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Fails when a source file of the game outside windowsystem/ includes a
-# window system's own header (xcb, Xlib, Wayland) or Qt's private API: those
-# belong to the window-system layer alone, behind windowsystem/Window.h.
+# window system's own header (xcb, Xlib, Wayland), Qt's private API or a
+# header of the layer other than windowsystem/Window.h: those belong to the
+# window-system layer alone, behind that one header.
 # Left out, as no part of the game: the tests, whose stand-ins drive Qt's
 # private API on purpose (a platform theme with a global menu, window-system
 # events); bench/, whose map watcher is an X client of its own; and tools/.
@@ -26,6 +27,14 @@ if [[ -n $found ]]; then
     echo "FAIL: the includes above belong to windowsystem/ alone; reach the window system through windowsystem/Window.h" >&2
     exit 1
 fi
+# Of the layer's own headers, the game sees Window.h alone.
+found=$(grep -n -E '^[[:space:]]*#[[:space:]]*include[[:space:]]*"windowsystem/' "${files[@]}" | grep -v '"windowsystem/Window\.h"')
+if [[ -n $found ]]; then
+    printf '%s\n' "$found"
+    echo "FAIL: outside windowsystem/, include windowsystem/Window.h only" >&2
+    exit 1
+fi
+
 # Nor does a build file outside the layer link Qt's private API or take the
 # xcb and Wayland headers' folders.
 mapfile -t builds < <(find . \( -path ./tests -o -path ./windowsystem -o -path ./bench -o -path ./tools -o -path './build*' \
