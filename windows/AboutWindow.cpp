@@ -1,14 +1,12 @@
 #include "windows/AboutWindow.h"
 
-#include "toolkit/FixedDialog.h"
 #include "toolkit/Fonts.h"
-#include "toolkit/NoMinimise.h"
 #include "toolkit/Label.h"
 #include "toolkit/LineElement.h"
 #include "toolkit/PictureElement.h"
 #include "toolkit/Twips.h"
-#include "toolkit/WindowPlacement.h"
 #include "windows/AboutDesign.h"
+#include "windowsystem/Window.h"
 
 #include <QPushButton>
 #include <QStringList>
@@ -26,9 +24,9 @@ frmAbout::frmAbout(QWidget* owner) : QDialog(owner)
 void frmAbout::buildDesign()
 {
     setObjectName(QStringLiteral("frmAbout"));
-    toolkit::setUpFixedDialog(*this, QString::fromUtf8(design::kTitle), px(design::kClientWidth),
-                              px(design::kClientHeight));
-    toolkit::keepUnminimised(this);
+    setWindowTitle(QString::fromUtf8(design::kTitle));
+    setFixedSize(px(design::kClientWidth), px(design::kClientHeight));
+    windowsystem::adoptWindow(this, windowsystem::WindowKind::FixedBox);
     setFont(toolkit::designFont(design::kRegular));
 
     // The button first: it heads the focus order.
@@ -110,11 +108,4 @@ toolkit::Label* frmAbout::label(const char* name) const
 void frmAbout::cmdOK_Click()
 {
     done(QDialog::Accepted);
-}
-
-void openAboutWindow(QWidget* owner)
-{
-    frmAbout window(owner);
-    toolkit::centreOnScreen(&window);
-    window.exec();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "windows/OpenBox.h"
+
 #include <QDialog>
 
 class QPushButton;
@@ -28,4 +30,4 @@ private:
 };
 
 // Opens the about box modally over `owner`; returns once it has closed.
-void openAboutWindow(QWidget* owner);
+inline constexpr void (*openAboutWindow)(QWidget* owner) = &windows::openBox<frmAbout>;

@@ -1,10 +1,13 @@
 #include "windows/BoardAccessibility.h"
 
+#include "accessibility/Factories.h"
+#include "accessibility/HolderWords.h"
+#include "accessibility/MenuItemAccessible.h"
 #include "toolkit/Label.h"
 #include "toolkit/PictureElement.h"
+#include "windows/BoardDesign.h"
 #include "windows/BoardNews.h"
 #include "windows/BoardWindow.h"
-#include "windows/MenuItemAccessible.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -44,7 +47,7 @@ QString spotDescription(game::Holder holder)
     case game::Holder::imgZorp:
         return QStringLiteral("Face up: the Zorp, the penalty card.");
     default:
-        return QStringLiteral("Face up: %1.").arg(spotContentText(holder));
+        return QStringLiteral("Face up: %1.").arg(accessibility::holderWords(holder));
     }
 }
 
@@ -52,7 +55,7 @@ void describeSpot(frmGorvat_Card& board, int index)
 {
     const game::Holder holder = board.shownHolder(index);
     QWidget* spot = board.imgCardSpot(index);
-    setIfChanged(spot, spotPlace(index) + QStringLiteral(": ") + spotContentText(holder), spotDescription(holder));
+    setIfChanged(spot, spotPlace(index) + QStringLiteral(": ") + accessibility::holderWords(holder), spotDescription(holder));
 }
 
 // A card spot is a button to assistive technology: pressing it is a click.
@@ -102,30 +105,6 @@ constexpr Counter kCounters[] = {
 
 }  // namespace
 
-QString spotContentText(game::Holder holder)
-{
-    switch (holder) {
-    case game::Holder::imgCard01: return QStringLiteral("screaming bucket");
-    case game::Holder::imgCard02: return QStringLiteral("badger");
-    case game::Holder::imgCard03: return QStringLiteral("wizard");
-    case game::Holder::imgCard04: return QStringLiteral("thumbs-up man");
-    case game::Holder::imgCard05: return QStringLiteral("sausage muffin");
-    case game::Holder::imgCard06: return QStringLiteral("startled professor");
-    case game::Holder::imgCard07: return QStringLiteral("green cake");
-    case game::Holder::imgCard08: return QStringLiteral("paper bags");
-    case game::Holder::imgCard09: return QStringLiteral("cheese ball");
-    case game::Holder::imgCard10: return QStringLiteral("salt shaker");
-    case game::Holder::imgCard11: return QStringLiteral("masked knight");
-    case game::Holder::imgCard12: return QStringLiteral("mom");
-    case game::Holder::imgZorp: return QStringLiteral("Zorp");
-    case game::Holder::imgFacedown: return QStringLiteral("face down");
-    case game::Holder::imgEmpty: return QStringLiteral("cleared");
-    case game::Holder::imgWinnar: return QStringLiteral("winner picture");
-    case game::Holder::imgLosar: return QStringLiteral("loser picture");
-    }
-    return {};
-}
-
 QStringList counterTexts(const frmGorvat_Card& board)
 {
     QStringList texts;
@@ -140,12 +119,13 @@ QStringList counterTexts(const frmGorvat_Card& board)
 
 void installBoardAccessibility(frmGorvat_Card& board)
 {
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(cardSpotFactory);
-        return true;
-    }();
-    (void)factoryInstalled;
-    installMenuItemAccessibility({"gameNew", "gameSolution", "gameExit", "helpInstructions", "helpAbout"});
+    accessibility::installFactory(cardSpotFactory);
+    // Every command of the board's menus, as its design names them.
+    QStringList commands;
+    for (const auto& entry : board::kMenu)
+        if (entry.command != board::Command::None)
+            commands << QString::fromUtf8(entry.name);
+    accessibility::installMenuItemAccessibility(commands);
 
     for (int i = 0; i < game::kVisibleSpots; ++i)
         describeSpot(board, i);

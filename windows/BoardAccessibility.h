@@ -1,7 +1,5 @@
 #pragma once
 
-#include "game/Holder.h"
-
 #include <QString>
 #include <QStringList>
 
@@ -10,11 +8,6 @@ class frmGorvat_Card;
 // What assistive technology hears about the board: each card spot's place and
 // what is on it, and the counters as "Pairs: 3/12".
 namespace windows {
-
-// A spot showing `holder`, in words: "face down", the face's short name,
-// "cleared", "winner picture" or "loser picture". A face-down card says only
-// that: its face is read from the picture shown, never from the card's value.
-QString spotContentText(game::Holder holder);
 
 // The four counters as they are read: "Pairs: 3/12", "Zorps: 0", ...
 QStringList counterTexts(const frmGorvat_Card& board);

@@ -1,6 +1,7 @@
 #include "windows/BoardNews.h"
 
-#include "toolkit/Announcer.h"
+#include "accessibility/Announcer.h"
+#include "accessibility/HolderWords.h"
 #include "windows/BoardAccessibility.h"
 #include "windows/BoardWindow.h"
 
@@ -37,9 +38,9 @@ QString sentence(QString text)
 }  // namespace
 
 BoardNews::BoardNews(frmGorvat_Card& board)
-    : QObject(&board), board_(board), announcer_(new toolkit::Announcer(board.centralWidget()))
+    : QObject(&board), board_(board), announcer_(new accessibility::Announcer(board.centralWidget()))
 {
-    connect(announcer_, &toolkit::Announcer::told, this, &BoardNews::told);
+    connect(announcer_, &accessibility::Announcer::told, this, &BoardNews::told);
     connect(&board, &frmGorvat_Card::commandStarting, this, &BoardNews::commandStarting);
     connect(&board, &frmGorvat_Card::commandFinished, this, &BoardNews::commandFinished);
     connect(&board, &frmGorvat_Card::spotChanged, this, &BoardNews::spotShown);
@@ -49,7 +50,7 @@ BoardNews::BoardNews(frmGorvat_Card& board)
     // closed menu. A moment after the menus are gone the board window takes
     // the accessibility focus, as a sighted player's eyes go back to the board.
     backToBoard_.setSingleShot(true);
-    backToBoard_.setInterval(toolkit::Announcer::kDelay);
+    backToBoard_.setInterval(accessibility::Announcer::kDelay);
     connect(&backToBoard_, &QTimer::timeout, this, [this] {
         // The menu bar keeps the keyboard focus when it is left (the board has
         // no other taker); left, it has no active title.
@@ -122,7 +123,7 @@ QString BoardNews::compose() const
             // A pick: the card it turned, then what came of it.
             const auto picked = std::find_if(shown_.begin(), shown_.end(), [](const auto& s) { return isFace(s.second); });
             const int index = picked->first;
-            const QString face = spotContentText(picked->second);
+            const QString face = accessibility::holderWords(picked->second);
             parts << place(index) + QStringLiteral(": ") + face;
             // The other card of the turn: the one turned back or cleared beside it.
             int other = -1;
@@ -137,7 +138,7 @@ QString BoardNews::compose() const
                 parts << QStringLiteral("Pair found: %1").arg(face);
             } else if (other >= 0) {
                 parts << QStringLiteral("No match with %1 at %2; both turned face down")
-                             .arg(spotContentText(before_[other]), place(other));
+                             .arg(accessibility::holderWords(before_[other]), place(other));
             }
         }
     }

@@ -13,7 +13,7 @@
 
 class QMenuBar;
 class frmGorvat_Card;
-namespace toolkit {
+namespace accessibility {
 class Announcer;
 }
 
@@ -22,7 +22,7 @@ namespace windows {
 // What a player who cannot see the board hears after each command: the card
 // a click turned, what came of the turn, each counter that changed, a new
 // deal and the end of a game, told as one sentence a moment after the
-// command (toolkit::Announcer).
+// command (accessibility::Announcer).
 //
 // The second card of a mismatch is told with the mismatch, after the pause:
 // during the pause the window answers no one, and after it the card is face
@@ -46,7 +46,7 @@ private:
     QString compose() const;
 
     frmGorvat_Card& board_;
-    toolkit::Announcer* announcer_;
+    accessibility::Announcer* announcer_;
     // The news of the command before, not yet told when this one started.
     QString carried_;
     // What each spot and counter showed when the command started.

@@ -1,19 +1,17 @@
 #include "windows/BoardWindow.h"
 
 #include "toolkit/BusyCount.h"
-#include "toolkit/CentredLayout.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/Label.h"
 #include "toolkit/LineElement.h"
 #include "toolkit/MessageBox.h"
-#include "toolkit/NormalState.h"
 #include "toolkit/PictureElement.h"
-#include "toolkit/ScreenFlush.h"
 #include "toolkit/Twips.h"
 #include "windows/AboutWindow.h"
 #include "windows/BoardAccessibility.h"
 #include "windows/BoardDesign.h"
 #include "windows/HelpWindow.h"
+#include "windowsystem/Window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -46,9 +44,7 @@ frmGorvat_Card::frmGorvat_Card(std::unique_ptr<game::RandomSource> random, QWidg
     shown_.fill(game::Holder::imgFacedown);
     buildDesign();
     buildMenu();
-    // The window is the menu bar plus the fixed client area, and cannot be
-    // resized; a size imposed from outside shows the two in its middle.
-    toolkit::keepLayoutCentred(this);
+    windowsystem::adoptWindow(this, windowsystem::WindowKind::Board);
     windows::installBoardAccessibility(*this);
     Form_Load();
 }
@@ -59,11 +55,6 @@ void frmGorvat_Card::buildDesign()
 {
     setObjectName(QStringLiteral("frmGorvat_Card"));
     setWindowTitle(QString::fromUtf8(design::kTitle));
-    // Minimise and close, but no maximise: a fixed size alone still lets the
-    // window manager offer maximise.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    toolkit::keepNormalState(this);
     setFocusPolicy(Qt::NoFocus);
 
     auto* client = new QWidget(this);
@@ -212,7 +203,7 @@ void frmGorvat_Card::showHolderPicture(int16_t spot, game::Holder holder)
 
 void frmGorvat_Card::refreshSpot(int16_t spot)
 {
-    toolkit::paintAndFlushNow(imgCardSpot_[spot]);
+    windowsystem::paintAndFlushNow(imgCardSpot_[spot]);
 }
 
 void frmGorvat_Card::messageBox(std::string_view text, std::string_view title, game::MessageIcon icon)

@@ -1,8 +1,9 @@
 #include "windows/HelpAccessibility.h"
 
-#include "toolkit/Announcer.h"
+#include "accessibility/Announcer.h"
+#include "accessibility/Factories.h"
+#include "accessibility/HolderWords.h"
 #include "toolkit/PictureElement.h"
-#include "windows/BoardAccessibility.h"
 #include "windows/HelpWindow.h"
 
 #include <QAccessible>
@@ -21,10 +22,7 @@ struct PictureName {
     QString (*name)();
 };
 
-QString holderWords(game::Holder holder)
-{
-    return spotContentText(holder);
-}
+using accessibility::holderWords;
 
 const PictureName kPictureNames[] = {
     {"imgBix", [] { return QStringLiteral("the host's avatar"); }},
@@ -89,11 +87,7 @@ QString pageReading(const frmHelp& help)
 
 void installHelpAccessibility(frmHelp& help)
 {
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(pictureFactory);
-        return true;
-    }();
-    (void)factoryInstalled;
+    accessibility::installFactory(pictureFactory);
 
     for (const PictureName& picture : kPictureNames)
         if (QWidget* element = help.element(picture.element))
@@ -102,7 +96,7 @@ void installHelpAccessibility(frmHelp& help)
     if (QWidget* times = help.element("lblTimes"))
         times->setAccessibleName(QStringLiteral("times"));
 
-    auto* announcer = new toolkit::Announcer(&help);
+    auto* announcer = new accessibility::Announcer(&help);
     announcer->setObjectName(QStringLiteral("pageAnnouncer"));
     QObject::connect(&help, &frmHelp::pageTurned, announcer,
                      [&help, announcer] { announcer->announce(pageReading(help)); });

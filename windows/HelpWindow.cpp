@@ -1,14 +1,12 @@
 #include "windows/HelpWindow.h"
 
-#include "toolkit/FixedDialog.h"
 #include "toolkit/Fonts.h"
-#include "toolkit/NoMinimise.h"
 #include "toolkit/Label.h"
 #include "toolkit/PictureElement.h"
 #include "toolkit/Twips.h"
-#include "toolkit/WindowPlacement.h"
 #include "windows/HelpAccessibility.h"
 #include "windows/HelpDesign.h"
+#include "windowsystem/Window.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
@@ -28,9 +26,9 @@ frmHelp::frmHelp(QWidget* owner) : QDialog(owner)
 void frmHelp::buildDesign()
 {
     setObjectName(QStringLiteral("frmHelp"));
-    toolkit::setUpFixedDialog(*this, QString::fromUtf8(design::kTitle), px(design::kClientWidth),
-                              px(design::kClientHeight));
-    toolkit::keepUnminimised(this);
+    setWindowTitle(QString::fromUtf8(design::kTitle));
+    setFixedSize(px(design::kClientWidth), px(design::kClientHeight));
+    windowsystem::adoptWindow(this, windowsystem::WindowKind::FixedBox);
 
     // Later siblings stack in front of earlier ones, so the table is built
     // from its back to its front.
@@ -190,11 +188,4 @@ void frmHelp::keyPressEvent(QKeyEvent* event)
     default:
         QDialog::keyPressEvent(event);
     }
-}
-
-void openHelpWindow(QWidget* owner)
-{
-    frmHelp window(owner);
-    toolkit::centreOnScreen(&window);
-    window.exec();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "windows/OpenBox.h"
+
 #include <QDialog>
 
 #include <cstdint>
@@ -49,4 +51,4 @@ private:
 };
 
 // Opens the how-to-play pager modally over `owner`; returns once it has closed.
-void openHelpWindow(QWidget* owner);
+inline constexpr void (*openHelpWindow)(QWidget* owner) = &windows::openBox<frmHelp>;

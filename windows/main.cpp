@@ -1,13 +1,10 @@
 #include "toolkit/Fonts.h"
-#include "toolkit/PlatformChoice.h"
-#include "toolkit/WindowPlacement.h"
 #include "windows/BoardWindow.h"
+#include "windowsystem/Window.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QTimer>
-
-#include <cstdlib>
 
 namespace {
 
@@ -27,10 +24,7 @@ QIcon programIcon()
 // NOLINTBEGIN(clang-analyzer-cplusplus.NewDeleteLeaks)
 int main(int argc, char* argv[])
 {
-    // Read by Qt when the application object is made, not before.
-    if (const auto platform = toolkit::preferredPlatform([](const char* name) { return std::getenv(name); },
-                                                         toolkit::platformArgumentGiven(argc, argv)))
-        qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(*platform));
+    windowsystem::choosePlatform(argc, argv);
     QApplication app(argc, argv);
     // No application display name: Qt would append it to every window title.
     QApplication::setApplicationName(QStringLiteral("zoodlewump"));
@@ -38,8 +32,7 @@ int main(int argc, char* argv[])
     toolkit::registerBundledFonts();
 
     frmGorvat_Card board;
-    toolkit::centreOnScreen(&board);
-    board.show();
+    windowsystem::showWindow(&board);
     // The icon goes to the window system once the board is on its way to the
     // screen: decoding its five images is 3 % of the start-up, and nothing on
     // the board shows it. Window managers and task bars take a changed icon at

@@ -1,6 +1,7 @@
 // The board as assistive technology reads it, through Qt's accessibility
 // interface: each card's place and what it shows, and never the face of a
 // card that lies face down.
+#include "accessibility/HolderWords.h"
 #include "fakes/LabelReading.h"
 #include "fakes/RecordingBoardView.h"
 #include "game/Board.h"
@@ -49,7 +50,7 @@ QStringList faceNames()
 {
     QStringList names;
     for (int h = static_cast<int>(game::Holder::imgCard01); h <= static_cast<int>(game::Holder::imgZorp); ++h)
-        names << windows::spotContentText(static_cast<game::Holder>(h));
+        names << accessibility::holderWords(static_cast<game::Holder>(h));
     return names;
 }
 

@@ -3,11 +3,13 @@
 // window and, when it is pressed, asks for the maximised state whatever the
 // window's flags and fixed size say. The request is undone: each window keeps
 // its designed size, and its elements stay where the design puts them.
+#include "toolkit/MessageBox.h"
 #include "windows/AboutWindow.h"
 #include "windows/BoardWindow.h"
 #include "windows/HelpWindow.h"
 
 #include <QEvent>
+#include <QMessageBox>
 #include <QTest>
 #include <QWindow>
 #include <QWidget>
@@ -39,6 +41,10 @@ struct WindowCase {
     const char* name;
     std::function<std::unique_ptr<QWidget>(QWidget* owner)> make;
     const char* element;  // one element whose place must not move
+    // Whether a size imposed from outside shows the layout in the middle. Qt
+    // sizes its message box itself, from its texts, at every layout request;
+    // the box keeps its layout in the top-left corner of an imposed size.
+    bool centresImposedSize = true;
 };
 
 void PrintTo(const WindowCase& window, std::ostream* out)
@@ -113,6 +119,8 @@ TEST_P(WindowStates, MaximisingLeavesTheDesignedSizeAndLayout)
 TEST_P(WindowStates, AnImposedSizeShowsTheLayoutInTheMiddle)
 {
     const WindowCase& window = GetParam();
+    if (!window.centresImposedSize)
+        GTEST_SKIP() << window.name << " keeps its layout in the corner of an imposed size";
     QWidget* subject = showSubject();
     auto* element = subject->findChild<QWidget*>(QString::fromLatin1(window.element));
     ASSERT_NE(element, nullptr) << window.element;
@@ -143,12 +151,18 @@ const WindowCase kWindows[] = {
     {"board", nullptr, "imgCardSpot_24"},
     {"how-to-play", [](QWidget* owner) { return std::make_unique<frmHelp>(owner); }, "cmdNext"},
     {"about", [](QWidget* owner) { return std::make_unique<frmAbout>(owner); }, "cmdOK"},
+    {"message box",
+     [](QWidget* owner) {
+         return toolkit::makeMessageBox(owner, QStringLiteral("Fine, n00b... here's the solution!"),
+                                        QStringLiteral("Solution"), game::MessageIcon::Information);
+     },
+     "qt_msgbox_label", false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Windows, WindowStates, ::testing::ValuesIn(kWindows), [](const auto& info) {
     std::string name = info.param.name;
     for (auto& c : name)
-        if (c == '-')
+        if (c == '-' || c == ' ')
             c = '_';
     return name;
 });

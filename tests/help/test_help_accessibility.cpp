@@ -3,7 +3,7 @@
 // the pictures of the pager's picture equations.
 #include "fakes/LabelReading.h"
 #include "help/ModalDriver.h"
-#include "toolkit/Announcer.h"
+#include "accessibility/Announcer.h"
 #include "toolkit/Label.h"
 #include "windows/AboutWindow.h"
 #include "windows/HelpWindow.h"
@@ -89,10 +89,10 @@ TEST(AccessiblePager, EachPageTurnTellsTheNewPage)
 {
     frmHelp help(nullptr);
     help.show();
-    auto* announcer = help.findChild<toolkit::Announcer*>();
+    auto* announcer = help.findChild<accessibility::Announcer*>();
     ASSERT_NE(announcer, nullptr);
     QStringList told;
-    QObject::connect(announcer, &toolkit::Announcer::told, [&](QObject* element) {
+    QObject::connect(announcer, &accessibility::Announcer::told, [&](QObject* element) {
         told << QAccessible::queryAccessibleInterface(element)->text(QAccessible::Name);
     });
     auto turn = [&](const char* button) {

@@ -5,7 +5,7 @@
 #
 #   clang-tidy.sh BUILD_DIR SOURCE_DIR [FILE...]
 #
-# With no FILE, every .cpp of game/, toolkit/ and windows/ in BUILD_DIR's
+# With no FILE, every .cpp of the game's own folders in BUILD_DIR's
 # compile_commands.json.
 set -uo pipefail
 build=${1:?build folder}
@@ -20,7 +20,7 @@ if ((${#files[@]} == 0)); then
     mapfile -t files < <(python3 - "$database" "$source" <<'PY'
 import json, os, sys
 database, source = sys.argv[1], os.path.realpath(sys.argv[2])
-ours = tuple(os.path.join(source, d) + os.sep for d in ("game", "toolkit", "windows"))
+ours = tuple(os.path.join(source, d) + os.sep for d in ("game", "windowsystem", "accessibility", "toolkit", "windows"))
 for entry in json.load(open(database)):
     path = os.path.realpath(os.path.join(entry["directory"], entry["file"]))
     if path.startswith(ours) and path.endswith(".cpp"):
@@ -28,7 +28,7 @@ for entry in json.load(open(database)):
 PY
     )
 fi
-((${#files[@]} > 0)) || { echo "FAIL: no sources of game/, toolkit/ or windows/ in $database" >&2; exit 1; }
+((${#files[@]} > 0)) || { echo "FAIL: no sources of the game's own folders in $database" >&2; exit 1; }
 
 log=$(mktemp "${TMPDIR:-/tmp}/zoodlewump-tidy.XXXXXX")
 trap 'rm -f "$log"' EXIT

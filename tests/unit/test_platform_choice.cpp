@@ -1,4 +1,4 @@
-#include "toolkit/PlatformChoice.h"
+#include "windowsystem/PlatformChoice.h"
 
 #include <gtest/gtest.h>
 
@@ -46,7 +46,7 @@ TEST(PlatformChoice, X11ThroughXwaylandOnGnomeWaylandOnly)
             const auto found = c.environment.find(name);
             return found == c.environment.end() ? nullptr : found->second.c_str();
         };
-        const auto chosen = toolkit::preferredPlatform(read, c.argument);
+        const auto chosen = windowsystem::preferredPlatform(read, c.argument);
         if (c.expected)
             EXPECT_EQ(chosen, std::optional<std::string>(c.expected));
         else
@@ -60,7 +60,7 @@ TEST(PlatformChoice, PlatformArgumentInEitherSpelling)
         std::vector<char*> argv;
         for (auto& word : words)
             argv.push_back(word.data());
-        return toolkit::platformArgumentGiven(int(argv.size()), argv.data());
+        return windowsystem::platformArgumentGiven(int(argv.size()), argv.data());
     };
     EXPECT_TRUE(given({"zoodlewump", "-platform", "wayland"}));
     EXPECT_TRUE(given({"zoodlewump", "--platform=xcb"}));

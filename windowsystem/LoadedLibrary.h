@@ -1,6 +1,6 @@
 #pragma once
 
-namespace toolkit {
+namespace windowsystem {
 
 // A shared library that is already loaded into the process, opened without
 // ever loading it: empty when nothing else has loaded it.
@@ -34,4 +34,4 @@ private:
     void* handle_;
 };
 
-}  // namespace toolkit
+}  // namespace windowsystem

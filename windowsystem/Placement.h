@@ -2,7 +2,7 @@
 
 class QWidget;
 
-namespace toolkit {
+namespace windowsystem {
 
 // Places a top-level window, frame included, in the middle of its screen's
 // work area (the screen less task bars and docks) before it is first shown.
@@ -14,4 +14,4 @@ namespace toolkit {
 // choose placement themselves (Wayland) ignore the request.
 void centreOnScreen(QWidget* window);
 
-}  // namespace toolkit
+}  // namespace windowsystem

@@ -1,10 +1,10 @@
-#include "toolkit/CentredLayout.h"
+#include "windowsystem/CentredLayout.h"
 
 #include <QEvent>
 #include <QLayout>
 #include <QWidget>
 
-namespace toolkit {
+namespace windowsystem {
 
 namespace {
 
@@ -81,4 +81,4 @@ void keepLayoutCentred(QWidget* window)
     new LayoutCentrer(window);
 }
 
-}  // namespace toolkit
+}  // namespace windowsystem

@@ -2,7 +2,7 @@
 
 class QWidget;
 
-namespace toolkit {
+namespace windowsystem {
 
 // Keeps a fixed-size top-level window out of the maximised state. Some
 // desktops offer maximising whatever the window asks for (Qt's own title bar
@@ -13,4 +13,4 @@ namespace toolkit {
 // screen at the screen's size.
 void keepNormalState(QWidget* window);
 
-}  // namespace toolkit
+}  // namespace windowsystem

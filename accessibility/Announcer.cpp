@@ -1,9 +1,9 @@
-#include "toolkit/Announcer.h"
+#include "accessibility/Announcer.h"
 
 #include <QAccessible>
 #include <QWidget>
 
-namespace toolkit {
+namespace accessibility {
 
 Announcer::Announcer(QWidget* parent) : QObject(parent)
 {
@@ -57,4 +57,4 @@ void Announcer::tell()
     emit told(element);
 }
 
-}  // namespace toolkit
+}  // namespace accessibility

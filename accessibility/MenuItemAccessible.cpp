@@ -1,4 +1,6 @@
-#include "windows/MenuItemAccessible.h"
+#include "accessibility/MenuItemAccessible.h"
+
+#include "accessibility/Factories.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -7,20 +9,21 @@
 #include <QPointer>
 #include <QSet>
 #include <QRegularExpression>
+#include <QStringList>
 #include <QStyle>
 
-namespace windows {
+namespace accessibility {
 
 namespace {
 
-// One of the board's menu commands as assistive technology sees it: Qt's own
-// menu item in all it says, but its press answers at once. Qt's item runs the
-// command inside the caller's request, and a command that opens a window
+// A menu command as assistive technology sees it: Qt's own menu item in all
+// it says, but its press answers at once. Qt's item runs the command inside
+// the caller's request, and a command that opens a window
 // answers only when that window has closed: an assistive tool that pressed
 // (switch access, voice control) would wait for its call to time out. The
 // press queues the command instead, to run once the request is answered, in
 // order, and is dropped as a mouse click would be while a modal window blocks
-// the board.
+// the menu's window.
 class MenuItemAccessible final : public QAccessibleInterface, public QAccessibleActionInterface {
 public:
     MenuItemAccessible(QMenu* menu, QAction* action) : menu_(menu), action_(action) {}
@@ -132,15 +135,11 @@ QAccessibleInterface* menuItemFactory(const QString& className, QObject* object)
 
 }  // namespace
 
-void installMenuItemAccessibility(std::initializer_list<const char*> commands)
+void installMenuItemAccessibility(const QStringList& commands)
 {
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(menuItemFactory);
-        return true;
-    }();
-    (void)factoryInstalled;
-    for (const char* command : commands)
-        commandNames().insert(QString::fromUtf8(command));
+    installFactory(menuItemFactory);
+    for (const QString& command : commands)
+        commandNames().insert(command);
 }
 
-}  // namespace windows
+}  // namespace accessibility

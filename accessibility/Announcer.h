@@ -8,7 +8,7 @@
 
 class QWidget;
 
-namespace toolkit {
+namespace accessibility {
 
 // Tells screen readers a sentence that nothing on the window would otherwise
 // make them say (a turn's outcome, a new page), without taking the keyboard
@@ -57,4 +57,4 @@ private:
     QString waiting_;
 };
 
-}  // namespace toolkit
+}  // namespace accessibility

@@ -2,7 +2,7 @@
 
 class QWidget;
 
-namespace toolkit {
+namespace windowsystem {
 
 // Keeps a window that has no minimise button of its own on the screen. Where
 // a Wayland compositor leaves the title bar to the client (Weston's desktop
@@ -12,4 +12,4 @@ namespace toolkit {
 // window is shown anew, where the compositor puts a new window.
 void keepUnminimised(QWidget* window);
 
-}  // namespace toolkit
+}  // namespace windowsystem

@@ -2,7 +2,7 @@
 
 class QWidget;
 
-namespace toolkit {
+namespace windowsystem {
 
 // Keeps a fixed-size top-level window's designed layout at its designed size
 // in the middle of the window, whatever size the window system gives the
@@ -13,4 +13,4 @@ namespace toolkit {
 // elements are placed one by one keeps the fixed size it was given.
 void keepLayoutCentred(QWidget* window);
 
-}  // namespace toolkit
+}  // namespace windowsystem

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-namespace toolkit {
+namespace windowsystem {
 
 // The Qt platform plugin the game asks for, chosen before the application
 // object exists; nothing leaves the choice to Qt.
@@ -26,4 +26,4 @@ std::optional<std::string> preferredPlatform(const std::function<const char*(con
 // Whether the command line names a platform (-platform NAME).
 bool platformArgumentGiven(int argc, char* argv[]);
 
-}  // namespace toolkit
+}  // namespace windowsystem

@@ -1,8 +1,8 @@
-#include "toolkit/LoadedLibrary.h"
+#include "windowsystem/LoadedLibrary.h"
 
 #include <dlfcn.h>
 
-namespace toolkit {
+namespace windowsystem {
 
 // RTLD_NOLOAD hands back the library only if something else loaded it.
 LoadedLibrary::LoadedLibrary(const char* soname) : handle_(dlopen(soname, RTLD_LAZY | RTLD_NOLOAD)) {}
@@ -21,4 +21,4 @@ void* LoadedLibrary::symbol(const char* name) const
     return handle_ ? dlsym(handle_, name) : nullptr;
 }
 
-}  // namespace toolkit
+}  // namespace windowsystem

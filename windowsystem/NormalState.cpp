@@ -1,23 +1,20 @@
-#include "toolkit/NormalState.h"
+#include "windowsystem/NormalState.h"
 
-#include "toolkit/LoadedLibrary.h"
+#include "windowsystem/Platform.h"
+#include "windowsystem/Wayland.h"
 
 #include <QElapsedTimer>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QMetaObject>
 #include <QWidget>
 #include <QWindow>
-#include <qpa/qplatformnativeinterface.h>
 #include <qpa/qplatformwindow.h>
 #include <qpa/qwindowsysteminterface.h>
-
-#include <wayland-client.h>
 
 #include <optional>
 #include <vector>
 
-namespace toolkit {
+namespace windowsystem {
 
 namespace {
 
@@ -30,29 +27,9 @@ constexpr Qt::WindowStates kGrown = Qt::WindowMaximized;
 constexpr int kInsistCount = 3;
 constexpr int kInsistMs = 2000;
 
-// xdg_toplevel's set_max_size request (xdg-shell, version 1 onwards).
-constexpr uint32_t kSetMaxSize = 7;
-
 bool onWayland()
 {
-    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-}
-
-using MarshalFlags = decltype(wl_proxy_marshal_flags);
-using GetVersion = decltype(wl_proxy_get_version);
-
-// Tells the compositor the window's largest size, ourselves, since Qt's own
-// request must stay unbounded (see NormalStateKeeper::unboundOnWayland).
-void sendMaximumSize(QWindow* window, QSize size)
-{
-    QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
-    auto* toplevel = native ? static_cast<wl_proxy*>(native->nativeResourceForWindow("xdg_toplevel", window)) : nullptr;
-    static const LoadedLibrary library("libwayland-client.so.0");
-    static MarshalFlags* marshal = library.function<MarshalFlags>("wl_proxy_marshal_flags");
-    static GetVersion* version = library.function<GetVersion>("wl_proxy_get_version");
-    if (!toplevel || !marshal || !version)
-        return;
-    marshal(toplevel, kSetMaxSize, nullptr, version(toplevel), 0, size.width(), size.height());
+    return platform() == Platform::Wayland;
 }
 
 class NormalStateKeeper final : public QObject {
@@ -185,4 +162,4 @@ void keepNormalState(QWidget* window)
     new NormalStateKeeper(window);
 }
 
-}  // namespace toolkit
+}  // namespace windowsystem

@@ -1,6 +1,7 @@
-#include "toolkit/WindowPlacement.h"
+#include "windowsystem/Placement.h"
 
-#include "toolkit/LoadedLibrary.h"
+#include "windowsystem/LoadedLibrary.h"
+#include "windowsystem/Platform.h"
 
 #include <QAbstractEventDispatcher>
 #include <QAbstractNativeEventFilter>
@@ -21,7 +22,7 @@
 #include <optional>
 #include <vector>
 
-namespace toolkit {
+namespace windowsystem {
 
 namespace {
 
@@ -96,6 +97,8 @@ struct X11 {
 
 std::optional<X11> x11()
 {
+    if (platform() != Platform::X11)
+        return std::nullopt;
     auto* native = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (!native || !native->connection())
         return std::nullopt;
@@ -407,4 +410,4 @@ void centreOnScreen(QWidget* window)
     window->setGeometry(QRect(centredIn(area, size.grownBy(frame)) + QPoint(frame.left(), frame.top()), size));
 }
 
-}  // namespace toolkit
+}  // namespace windowsystem

@@ -1,11 +1,11 @@
-#include "toolkit/PlatformChoice.h"
+#include "windowsystem/PlatformChoice.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <string_view>
 
-namespace toolkit {
+namespace windowsystem {
 
 namespace {
 
@@ -57,4 +57,4 @@ bool platformArgumentGiven(int argc, char* argv[])
     return false;
 }
 
-}  // namespace toolkit
+}  // namespace windowsystem

@@ -1,13 +1,14 @@
-#include "toolkit/NoMinimise.h"
+#include "windowsystem/NoMinimise.h"
+
+#include "windowsystem/Platform.h"
 
 #include <QEvent>
-#include <QGuiApplication>
 #include <QMetaObject>
 #include <QWidget>
 #include <QWindow>
 #include <qpa/qplatformwindow.h>
 
-namespace toolkit {
+namespace windowsystem {
 
 namespace {
 
@@ -46,7 +47,7 @@ private:
     }
     // NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)
 
-    static bool onWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
+    static bool onWayland() { return platform() == Platform::Wayland; }
 
     // xdg-shell has a request to minimise and none to undo it; a window
     // mapped anew is not minimised. Only the platform window is remade: the
@@ -74,4 +75,4 @@ void keepUnminimised(QWidget* window)
     new MinimiseUndoer(window);
 }
 
-}  // namespace toolkit
+}  // namespace windowsystem
