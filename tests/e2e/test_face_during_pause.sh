@@ -28,7 +28,6 @@
 # another is made.
 
 source "$(dirname "$0")/lib.sh"
-source "$(dirname "$0")/gnome.sh"
 e2e_init "$1"
 e2e_need_scan
 platform=${2:?platform x11 or wayland}
@@ -36,7 +35,7 @@ e2e_need xdotool nm
 
 case "$platform" in
     x11) e2e_start_xvfb 1024x768 ;;
-    wayland | wayland-*) e2e_start_xvfb 1024x768; e2e_start_weston x11 kiosk-shell.so ;;
+    wayland | wayland-*) e2e_start_xvfb 1024x768; e2e_start_wm weston-kiosk || e2e_fail "$E2E_WM_WHY" ;;
     gnome | gnome-wayland) e2e_start_xvfb 1024x768; e2e_start_gnome || e2e_fail "$E2E_WM_WHY" ;;
     vnc)
         e2e_start_vnc
@@ -79,12 +78,8 @@ check_gnome_platform()
 start_game()
 {
     local i picture
-    case "$platform" in
-        gnome) e2e_start_gnome_game ;;
-        gnome-wayland) e2e_start_gnome_game wayland ;;
-        *) e2e_start_game "$platform" ;;
-    esac
-    [[ $platform == x11 || $platform == vnc ]] && e2e_wait_x11_window >/dev/null
+    e2e_start_game "$platform"
+    if [[ $platform == x11 || $platform == vnc ]]; then e2e_wait_window "Zoodlewump" >/dev/null || exit 1; fi
     for ((i = 0; i < 40; i++)); do
         screen_shot "$shot"
         if read -r left top < <(e2e_scan locate "$shot" 2>/dev/null) && [[ -n "${top:-}" ]]; then
@@ -117,7 +112,7 @@ board_now()
 click_spot()
 {
     local spot=$1
-    xdotool mousemove $((left + 96 * (spot % 5) + 84)) $((top + 128 * (spot / 5) + 116)) click 1
+    xdotool mousemove $(e2e_spot_xy "$left" "$top" "$spot" $((E2E_SPOT_W - 12)) $((E2E_SPOT_H - 12))) click 1
 }
 
 # Moves the pointer off the board while the game is idle.

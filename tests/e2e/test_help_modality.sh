@@ -12,7 +12,7 @@ e2e_need xdotool import compare
 
 e2e_start_xvfb 1024x768
 e2e_start_game x11
-board_window=$(e2e_wait_x11_window)
+board_window=$(e2e_wait_window "Zoodlewump") || exit 1
 
 shot="$E2E_TMP/shot.png"
 left= top=
@@ -32,19 +32,9 @@ board_now()
 click_spot()
 {
     local spot=$1
-    xdotool mousemove $((left + 96 * (spot % 5) + 48)) $((top + 128 * (spot / 5) + 64)) click 1
+    xdotool mousemove $(e2e_spot_xy "$left" "$top" "$spot") click 1
     e2e_wait_idle "$E2E_GAME_PID"
 }
-
-# Prints the id of the visible window titled NAME, waiting up to 10 s.
-wait_window()
-{
-    local id
-    id=$(timeout 10 xdotool search --all --sync --onlyvisible --pid "$E2E_GAME_PID" --name "$1" 2>/dev/null | head -n1)
-    [[ -n "$id" ]] || e2e_fail "no window '$1' after 10 s"
-    printf '%s\n' "$id"
-}
-
 
 is_open() { xdotool search --all --onlyvisible --pid "$E2E_GAME_PID" --name "$1" >/dev/null 2>&1; }
 
@@ -75,7 +65,7 @@ rows_0_and_4() { local b=("$@"); echo "${b[@]:0:5} ${b[@]:20:5}"; }
 expected=$(rows_0_and_4 "${board[@]}")
 
 xdotool key F1
-help=$(wait_window "ZOMG PLZ HLP ME WIN GAEMZ!")
+help=$(e2e_wait_window "ZOMG PLZ HLP ME WIN GAEMZ!" 10) || exit 1
 e2e_log "help window $help open"
 
 # A card click and the board's New (F2) while the pager is open do nothing.
@@ -106,7 +96,7 @@ board=($(board_now))
 # The about box: Escape closes it, and the board is as it was.
 xdotool windowfocus --sync "$board_window" 2>/dev/null
 xdotool key shift+F1
-about=$(wait_window "For the n00b")
+about=$(e2e_wait_window "For the n00b" 10) || exit 1
 e2e_log "about box $about open"
 click_spot "$second"
 is_open "For the n00b" || e2e_fail "the about box closed on a card click"

@@ -36,12 +36,11 @@ uncovered_spots()
 {
     local wid x y w h s sx sy
     wid=$(xdotool search --onlyvisible --name "$1" | head -n1)
-    read -r x y w h < <(xdotool getwindowgeometry --shell "$wid" |
-        awk -F= '/^X=/{x=$2} /^Y=/{y=$2} /^WIDTH=/{w=$2} /^HEIGHT=/{h=$2} END {print x, y, w, h}')
+    read -r x y w h < <(e2e_client_rect "$wid")
     for ((s = 0; s < 25; s++)); do
-        sx=$((PLAY_X + 96 * (s % 5))) sy=$((PLAY_Y + 128 * (s / 5)))
+        read -r sx sy < <(e2e_spot_xy "$PLAY_X" "$PLAY_Y" "$s" 0 0)
         # Some slack for the frame a window manager would add.
-        if ((sx + 96 < x - 10 || sx > x + w + 10 || sy + 128 < y - 40 || sy > y + h + 10)); then
+        if ((sx + E2E_SPOT_W < x - 10 || sx > x + w + 10 || sy + E2E_SPOT_H < y - 40 || sy > y + h + 10)); then
             printf '%s ' "$s"
         fi
     done
@@ -144,10 +143,10 @@ for ((attempt = 0; attempt < 6 && !caught; attempt++)); do
     xdotool windowfocus --sync "$PLAY_WID"
     before=$(e2e_cpu_ticks "$E2E_GAME_PID")
     started=$(date +%s%N)
-    xdotool mousemove $((PLAY_X + 96 * (b % 5) + 48)) $((PLAY_Y + 128 * (b / 5) + 64)) mousedown 1 mouseup 1 \
-        mousemove $((PLAY_X + 96 * (a % 5) + 48)) $((PLAY_Y + 128 * (a / 5) + 64)) mousedown 1 mouseup 1 \
+    xdotool mousemove $(e2e_spot_xy "$PLAY_X" "$PLAY_Y" "$b") mousedown 1 mouseup 1 \
+        mousemove $(e2e_spot_xy "$PLAY_X" "$PLAY_Y" "$a") mousedown 1 mouseup 1 \
         key --delay 0 F2 \
-        mousemove $((PLAY_X + 96 * (c % 5) + 48)) $((PLAY_Y + 128 * (c / 5) + 64)) mousedown 1 mouseup 1
+        mousemove $(e2e_spot_xy "$PLAY_X" "$PLAY_Y" "$c") mousedown 1 mouseup 1
     sent_ms=$((($(date +%s%N) - started) / 1000000))
     play_boxes
     busy=$((($(e2e_cpu_ticks "$E2E_GAME_PID") - before) * 1000 / $(getconf CLK_TCK)))
@@ -173,7 +172,7 @@ play_board_key F2
 play_settle
 burst=()
 for s in 0 1 2 3 4 5 6 7 8 9 10 11 12 13 14; do
-    burst+=(mousemove $((PLAY_X + 96 * (s % 5) + 48)) $((PLAY_Y + 128 * (s / 5) + 64)) mousedown 1 mouseup 1)
+    burst+=(mousemove $(e2e_spot_xy "$PLAY_X" "$PLAY_Y" "$s") mousedown 1 mouseup 1)
 done
 xdotool "${burst[@]}"
 xdotool windowfocus "$PLAY_WID" key --delay 0 F2 key --delay 0 F2
