@@ -46,19 +46,30 @@
 #                                 title matches TITLE is mapped on X; prints its id.
 #   e2e_client_rect WID           prints "X Y W H" of window WID's client area on the screen.
 #
-#   The board, at scale 1 (its layout is the board window's client area):
+#   The board window at scale 1: its menu bar, and under it the board.
 #   E2E_SPOT_W, E2E_SPOT_H        a card spot, 96 x 128; 5 columns and 5 rows of them.
-#   E2E_SPOT0_X, E2E_SPOT0_Y      where spot 0 lies in the client area: 8, 32.
-#   E2E_BOARD_W, E2E_BOARD_H      the client area, menu bar and board: 497 x 682. A
-#                                 window that is taller (Qt's own title bar on Wayland)
-#                                 has it at its bottom.
+#   E2E_BOARD_W, E2E_BOARD_H      the board under the menu bar, 497 x 682: the bottom
+#                                 of the board window's client area.
+#   E2E_SPOT0_X, E2E_SPOT0_Y      where spot 0 lies in the board: 8, 32.
 #   e2e_spot_xy X0 Y0 SPOT [DX DY]
 #                                 prints the screen point DX,DY (default the middle,
 #                                 48,64) into spot SPOT of a board whose spot 0 is at X0,Y0.
 #   e2e_spot0_of X Y W H          prints where spot 0 is in a board window whose client
 #                                 area is X Y W H.
-#   e2e_layout_of X0 Y0 W H       prints the client area "X Y W H" of a W x H board window
-#                                 whose spot 0 is at X0,Y0.
+#   e2e_layout_of X0 Y0 W H       prints the client area "X Y W H" of a W x H board
+#                                 window whose spot 0 is at X0,Y0.
+#
+#   e2e_wait_board [SCALE] [S]    waits (default 20 s) until the board is on the screen, its
+#                                 first card back found on a screenshot; sets E2E_X0 and
+#                                 E2E_Y0 to spot 0's place. Fails when the game ends or no
+#                                 board shows. E2E_SHOOT may name the function that takes a
+#                                 screenshot (default e2e_screenshot).
+#   e2e_faces X0 Y0 [SCALE]       prints the 25 pictures on the spots now, from a fresh
+#                                 screenshot: imgFacedown, imgCard07, imgZorp, ...
+#   e2e_turn_up X0 Y0 SPOT...     clicks the spots in turn until one turns up a card (a
+#                                 Zorp's box is answered, and the next spot tried); sets
+#                                 E2E_TURNED to that spot (empty if none did) and E2E_FACES
+#                                 to the pictures then. Fails on a click that turns nothing.
 #
 #   e2e_screenshot FILE           picture of the whole screen: `import` on X (the X root
 #                                 window), weston-screenshooter when WAYLAND_DISPLAY is set,
@@ -295,6 +306,51 @@ e2e_wait_window()
     id=$(timeout "$seconds" xdotool search --all --sync --onlyvisible --pid "$E2E_GAME_PID" --name "$title" 2>/dev/null | head -n1)
     [[ -n "$id" ]] || e2e_fail "no window '$title' on $DISPLAY in $seconds s"
     printf '%s\n' "$id"
+}
+
+e2e_wait_board()
+{
+    local scale=${1:-1} seconds=${2:-20} deadline x y
+    deadline=$((SECONDS + seconds))
+    E2E_X0= E2E_Y0=
+    while ((SECONDS < deadline)); do
+        e2e_running "$E2E_GAME_PID" || e2e_fail "the game ended before its board showed"
+        e2e_wait_idle "$E2E_GAME_PID"
+        "${E2E_SHOOT:-e2e_screenshot}" "$E2E_TMP/board.png"
+        if read -r x y < <(e2e_scan locate "$E2E_TMP/board.png" "$scale" 2>/dev/null) && [[ -n ${y:-} ]]; then
+            E2E_X0=$x E2E_Y0=$y
+            return 0
+        fi
+        sleep 0.2
+    done
+    e2e_fail "no board on the screen after $seconds s"
+}
+
+e2e_faces()
+{
+    "${E2E_SHOOT:-e2e_screenshot}" "$E2E_TMP/board.png"
+    e2e_scan classify "$E2E_TMP/board.png" "$@"
+}
+
+e2e_turn_up()
+{
+    local x0=$1 y0=$2 spot
+    shift 2
+    E2E_TURNED=
+    for spot in "$@"; do
+        xdotool mousemove $(e2e_spot_xy "$x0" "$y0" "$spot") click 1
+        e2e_wait_idle "$E2E_GAME_PID"
+        E2E_FACES=($(e2e_faces "$x0" "$y0"))
+        if [[ ${E2E_FACES[spot]} == imgZorp ]]; then
+            xdotool key Return  # the Zorp box; the Zorp turns back
+            e2e_wait_gone "ZORP'D!"
+            e2e_wait_idle "$E2E_GAME_PID"
+            continue
+        fi
+        [[ ${E2E_FACES[spot]} != imgFacedown ]] || e2e_fail "a click on spot $spot turned nothing up"
+        E2E_TURNED=$spot
+        return 0
+    done
 }
 
 e2e_screenshot()

@@ -23,14 +23,9 @@ e2e_start_game x11
 board=$(e2e_wait_window "Zoodlewump") || exit 1
 
 # What every spot shows now, one word each (see board_scan.cpp).
-shot="$E2E_TMP/board.png"
-for ((i = 0; i < 50; i++)); do
-    e2e_screenshot "$shot"
-    read -r left top < <(e2e_scan locate "$shot" 2>/dev/null) && [[ -n "${top:-}" ]] && break
-    sleep 0.1
-done
-[[ -n "${top:-}" ]] || e2e_fail "no board on the screen"
-faces() { e2e_wait_idle "$E2E_GAME_PID"; e2e_screenshot "$shot"; e2e_scan classify "$shot" "$left" "$top"; }
+e2e_wait_board
+left=$E2E_X0 top=$E2E_Y0
+faces() { e2e_wait_idle "$E2E_GAME_PID"; e2e_faces "$left" "$top"; }
 click_spot() { xdotool mousemove $(e2e_spot_xy "$left" "$top" "$1") click 1; }
 
 coproc CLIENT { exec /usr/bin/python3 "$E2E_HERE/atspi_press.py" 2>"$E2E_TMP/client.log"; }

@@ -33,37 +33,24 @@ done
 [[ $name == "$row" ]] || e2e_fail "no row $row"
 e2e_need_scan
 [[ $server == xvfb ]] && e2e_need xdotool xprop
-shot="$E2E_TMP/shot.png"
 
 # Starts the game and waits (20 s at most) until the board is on the
 # screen, all card backs; sets left/top (spot 0) and, on X, window.
 start_and_find_board()
 {
-    local i picture
     if [[ $server == xvfb ]]; then
         QT_SCALE_FACTOR=$scale e2e_start_game x11
         window=$(e2e_wait_window "Zoodlewump") || exit 1
     else
         e2e_start_game wayland
     fi
-    left= top=
-    for ((i = 0; i < 40; i++)); do
-        kill -0 "$E2E_GAME_PID" 2>/dev/null || e2e_fail "$row: the game ended"
-        e2e_wait_idle "$E2E_GAME_PID"
-        e2e_screenshot "$shot"
-        read -r left top < <(e2e_scan locate "$shot" "$scale" 2>/dev/null) && [[ -n "${top:-}" ]] && break
-        sleep 0.5
-    done
-    [[ -n "${top:-}" ]] || e2e_fail "$row: no card back on the screen after 20 s"
+    e2e_wait_board "$scale"
+    left=$E2E_X0 top=$E2E_Y0
     board=($(board_now))
     all_backs "${board[@]}" || e2e_fail "$row: first sight is not 25 card backs: ${board[*]}"
 }
 
-board_now()
-{
-    e2e_screenshot "$shot"
-    e2e_scan classify "$shot" "$left" "$top" "$scale"
-}
+board_now() { e2e_faces "$left" "$top" "$scale"; }
 
 all_backs()
 {
@@ -101,7 +88,7 @@ row_x11-scale-2()
 row_x11()
 {
     [[ -x "${E2E_WM_CLOSE:-}" ]] || e2e_fail "E2E_WM_CLOSE is not set to the close-request helper"
-    local title icon i flags functions decorations hints min max turned spot
+    local title icon i flags functions decorations hints min max
     title=$(xprop -id "$window" _NET_WM_NAME)
     [[ $title == '_NET_WM_NAME(UTF8_STRING) = "Gorvat'"'"'s Zoodlewump!!!1"' ]] || e2e_fail "title: $title"
     title=$(xprop -id "$window" WM_NAME)
@@ -143,22 +130,8 @@ row_x11()
         || e2e_fail "window at $X,$Y is not centred for ${WIDTH}x$HEIGHT on 1024x768"
 
     # F2 deals again: a card turned up goes face down, and the game keeps running.
-    turned=
-    for spot in 12 6 18; do
-        xdotool mousemove $(e2e_spot_xy "$left" "$top" "$spot") click 1
-        e2e_wait_idle "$E2E_GAME_PID"
-        board=($(board_now))
-        if [[ ${board[spot]} == imgZorp ]]; then
-            xdotool key Return  # the Zorp box; the Zorp turns back
-            e2e_wait_gone "ZORP'D!"
-            e2e_wait_idle "$E2E_GAME_PID"
-            continue
-        fi
-        [[ ${board[spot]} != imgFacedown ]] || e2e_fail "a click on spot $spot turned nothing up"
-        turned=$spot
-        break
-    done
-    [[ -n "$turned" ]] || e2e_fail "could not turn a card up"
+    e2e_turn_up "$left" "$top" 12 6 18
+    [[ -n "$E2E_TURNED" ]] || e2e_fail "could not turn a card up"
     xdotool key F2
     e2e_wait_idle "$E2E_GAME_PID"
     kill -0 "$E2E_GAME_PID" 2>/dev/null || e2e_fail "the game ended on F2"

@@ -77,31 +77,21 @@ check_gnome_platform()
 # left/top of spot 0.
 start_game()
 {
-    local i picture
+    local picture
     e2e_start_game "$platform"
     if [[ $platform == x11 || $platform == vnc ]]; then e2e_wait_window "Zoodlewump" >/dev/null || exit 1; fi
-    for ((i = 0; i < 40; i++)); do
-        screen_shot "$shot"
-        if read -r left top < <(e2e_scan locate "$shot" 2>/dev/null) && [[ -n "${top:-}" ]]; then
-            board=($(e2e_scan classify "$shot" "$left" "$top"))
-            [[ ${#board[@]} -eq 25 ]] || e2e_fail "could not read the board"
-            for picture in "${board[@]}"; do
-                [[ $picture == imgFacedown ]] || e2e_fail "fresh board is not all card backs: ${board[*]}"
-            done
-            check_gnome_platform
-            return 0
-        fi
-        sleep 0.5
+    E2E_SHOOT=screen_shot e2e_wait_board
+    left=$E2E_X0 top=$E2E_Y0
+    board=($(board_now))
+    [[ ${#board[@]} -eq 25 ]] || e2e_fail "could not read the board"
+    for picture in "${board[@]}"; do
+        [[ $picture == imgFacedown ]] || e2e_fail "fresh board is not all card backs: ${board[*]}"
     done
-    e2e_fail "no board on the screen after 20 s"
+    check_gnome_platform
 }
 
 # Prints the 25 pictures on the spots now.
-board_now()
-{
-    screen_shot "$shot"
-    e2e_scan classify "$shot" "$left" "$top"
-}
+board_now() { E2E_SHOOT=screen_shot e2e_faces "$left" "$top"; }
 
 # Clicks near a spot's lower right corner. The pointer stays where it is until
 # the game is idle again: a pointer moving during the pause would send events

@@ -14,20 +14,9 @@ e2e_start_xvfb 1024x768
 e2e_start_game x11
 board_window=$(e2e_wait_window "Zoodlewump") || exit 1
 
-shot="$E2E_TMP/shot.png"
-left= top=
-for ((i = 0; i < 40; i++)); do
-    e2e_screenshot "$shot"
-    read -r left top < <(e2e_scan locate "$shot" 2>/dev/null) && [[ -n "${top:-}" ]] && break
-    sleep 0.5
-done
-[[ -n "${top:-}" ]] || e2e_fail "no board on the screen after 20 s"
-
-board_now()
-{
-    e2e_screenshot "$shot"
-    e2e_scan classify "$shot" "$left" "$top"
-}
+e2e_wait_board
+left=$E2E_X0 top=$E2E_Y0
+board_now() { e2e_faces "$left" "$top"; }
 
 click_spot()
 {
@@ -41,20 +30,8 @@ is_open() { xdotool search --all --onlyvisible --pid "$E2E_GAME_PID" --name "$1"
 # The pager and the about box are centred over the middle of the board; the
 # top and bottom rows stay in sight. A first pick in the top row, a second
 # in the bottom row.
-first=
-for spot in 0 1 2 3 4; do
-    click_spot "$spot"
-    board=($(board_now))
-    if [[ ${board[spot]} == imgZorp ]]; then
-        xdotool key Return  # the Zorp box; the card turns back
-        e2e_wait_gone "ZORP'D!"
-        e2e_wait_idle "$E2E_GAME_PID"
-        continue
-    fi
-    [[ ${board[spot]} != imgFacedown ]] || e2e_fail "a click on spot $spot turned nothing up"
-    first=$spot
-    break
-done
+e2e_turn_up "$left" "$top" 0 1 2 3 4
+first=$E2E_TURNED board=("${E2E_FACES[@]}")
 [[ -n "$first" ]] || e2e_fail "could not turn up a first pick"
 face=${board[first]}
 second=$((20 + first))

@@ -211,7 +211,7 @@ e2e_start_wm()
             export SWAYSOCK
         fi
     fi
-    e2e_log "$name manages $DISPLAY${WAYLAND_DISPLAY:+ (Wayland $WAYLAND_DISPLAY)}"
+    e2e_log "$name manages ${DISPLAY:-no X display}${WAYLAND_DISPLAY:+ (Wayland $WAYLAND_DISPLAY)}"
     return 0
 }
 
