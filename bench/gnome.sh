@@ -39,7 +39,7 @@ done
 source tests/e2e/lib.sh
 e2e_init "$game"
 e2e_start_xvfb 1024x768
-WAYLAND_DEBUG=server e2e_start_gnome || { echo "GNOME: skipped, $E2E_WM_WHY" >&2; exit 0; }
+WAYLAND_DEBUG=server e2e_start_wm gnome || { echo "GNOME: skipped, $E2E_WM_WHY" >&2; exit 0; }
 trace=$E2E_TMP/mutter.log
 shot=$E2E_TMP/shot.png
 scan() { QT_QPA_PLATFORM=offscreen "$scan" "$@"; }

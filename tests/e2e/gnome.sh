@@ -3,7 +3,9 @@
 # nested in the test's Xvfb, as a Wayland compositor that also runs Xwayland,
 # the way GNOME's Wayland session does. lib.sh sources it:
 #
-#   e2e_start_xvfb 1024x768; e2e_start_gnome
+#   e2e_start_xvfb 1024x768; e2e_start_wm gnome || e2e_fail "$E2E_WM_WHY"
+#
+# e2e_start_wm (wm.sh) calls e2e_start_gnome for "gnome".
 #
 #   e2e_start_gnome     starts `mutter --nested --wayland` (Xwayland included) on
 #                       $DISPLAY, its output the size of the X screen, with its own

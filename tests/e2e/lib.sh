@@ -30,13 +30,13 @@
 #                                 5910..5999; exports DISPLAY, sets E2E_VNC_PORT and
 #                                 E2E_XVFB_PID. From then on e2e_screenshot reads the
 #                                 screen as a VNC viewer does (vnc_look.py).
-#   e2e_start_wm NAME             a window manager or Wayland compositor (wm.sh, sourced
-#                                 at the end of this file); e2e_start_gnome, GNOME's
-#                                 session (gnome.sh, likewise).
+#   e2e_start_wm NAME             a window manager or Wayland compositor, GNOME's session
+#                                 among them (wm.sh and gnome.sh, sourced at the end of
+#                                 this file).
 #   e2e_start_game PLATFORM       starts the game on PLATFORM: x11, vnc (on X, in the
 #                                 Xvnc of e2e_start_vnc), wayland or a Wayland one by the
 #                                 name of Qt's plugin (e.g. wayland-egl), gnome (the
-#                                 game's own choice in e2e_start_gnome's session) or
+#                                 game's own choice in `e2e_start_wm gnome`'s session) or
 #                                 gnome-wayland (QT_QPA_PLATFORM=wayland there). Sets
 #                                 E2E_GAME_PID. Its output goes to $E2E_TMP/game.log.
 #                                 With E2E_GAME_WRAP set (an array: a tracer and its

@@ -1,5 +1,7 @@
 # shellcheck shell=bash
 # Shared by the play and no-files end-to-end scripts, on top of lib.sh:
+#   play_begin               a 1024x768 Xvfb, play_runtime_dir, play_start_game and
+#                            play_settle: where a game through the screen starts.
 #   play_runtime_dir         private XDG_RUNTIME_DIR (mode 700) and an empty HOME
 #                            under $E2E_TMP, so the game finds no session state.
 #   play_wait_window         waits (bounded) for the board window; sets PLAY_WID
@@ -24,10 +26,21 @@
 #   play_boxes               answers the message boxes that are open, one after
 #                            another, as a player would (Return); sets BOXES to
 #                            their titles in order.
+#   play_boxes_are TITLES WHAT
+#                            fails unless BOXES, space-separated, are TITLES.
 #   play_exit_game PID       Game, Exit from the keyboard (X only once the menu is
 #                            open); fails unless PID, the game's own process, ends
 #                            within 10 s, with status 0 when it is a child of this
 #                            shell (a tracer's child leaves its status to the caller).
+
+play_begin()
+{
+    e2e_need xdotool convert import
+    e2e_start_xvfb 1024x768
+    play_runtime_dir
+    play_start_game
+    play_settle
+}
 
 play_runtime_dir()
 {
@@ -98,6 +111,8 @@ play_boxes()
     done
     e2e_fail "message boxes keep opening: ${BOXES[*]}"
 }
+
+play_boxes_are() { [[ "${BOXES[*]}" == "$1" ]] || e2e_fail "$2: message boxes [${BOXES[*]}], expected [$1]"; }
 
 play_wait_named() { e2e_wait_window "$1" "${2:-5}" >/dev/null; }
 

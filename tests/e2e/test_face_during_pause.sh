@@ -36,7 +36,7 @@ e2e_need xdotool nm
 case "$platform" in
     x11) e2e_start_xvfb 1024x768 ;;
     wayland | wayland-*) e2e_start_xvfb 1024x768; e2e_start_wm weston-kiosk || e2e_fail "$E2E_WM_WHY" ;;
-    gnome | gnome-wayland) e2e_start_xvfb 1024x768; e2e_start_gnome || e2e_fail "$E2E_WM_WHY" ;;
+    gnome | gnome-wayland) e2e_start_xvfb 1024x768; e2e_start_wm gnome || e2e_fail "$E2E_WM_WHY" ;;
     vnc)
         e2e_start_vnc
         listening=$(ss -ltnH "sport = :$E2E_VNC_PORT" | awk '{print $4}')

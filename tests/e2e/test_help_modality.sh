@@ -25,6 +25,15 @@ click_spot()
     e2e_wait_idle "$E2E_GAME_PID"
 }
 
+# The board shows the game as it was before WINDOW opened: the first pick
+# still face up, the click given under the window lost.
+same_game_after()
+{
+    board=($(board_now))
+    [[ ${board[first]} == "$face" ]] || e2e_fail "after the $1 spot $first shows ${board[first]}, not $face"
+    [[ ${board[second]} == imgFacedown ]] || e2e_fail "the click under the $1 turned spot $second"
+}
+
 is_open() { xdotool search --all --onlyvisible --pid "$E2E_GAME_PID" --name "$1" >/dev/null 2>&1; }
 
 # The pager and the about box are centred over the middle of the board; the
@@ -66,9 +75,7 @@ xdotool key alt+d
 e2e_wait_gone "ZOMG"
 e2e_log "pager closed by Alt+D"
 
-board=($(board_now))
-[[ ${board[first]} == "$face" ]] || e2e_fail "after the pager spot $first shows ${board[first]}, not $face"
-[[ ${board[second]} == imgFacedown ]] || e2e_fail "the click under the pager turned spot $second"
+same_game_after "pager"
 
 # The about box: Escape closes it, and the board is as it was.
 xdotool windowfocus --sync "$board_window" 2>/dev/null
@@ -81,9 +88,7 @@ xdotool windowfocus --sync "$about" 2>/dev/null
 xdotool key Escape
 e2e_wait_gone "For the n00b"
 e2e_log "about box closed by Escape"
-board=($(board_now))
-[[ ${board[first]} == "$face" ]] || e2e_fail "after the about box spot $first shows ${board[first]}, not $face"
-[[ ${board[second]} == imgFacedown ]] || e2e_fail "the click under the about box turned spot $second"
+same_game_after "about box"
 
 # The board takes clicks again: the second pick settles the try, so the first
 # card does not stay as it was (a pair leaves, a mismatch or the Zorp turns

@@ -345,12 +345,21 @@ run_case()
     convert "$shot" -crop "$spot" +repage "$after"
     [[ $(compare -metric AE "$before" "$after" null: 2>&1) != 0 ]] || { case_fail "a card click afterwards turned nothing"; return 1; }
     # The box after a Zorp, if that was the card. It has the keyboard as it
-    # comes up; on Wayland a click on the board would take it away.
+    # comes up; on Wayland a click on the board would take it away. On X it
+    # is given the keyboard itself: with no window manager, a Return sent
+    # after the board was given it leaves the box open, and the next case's
+    # clicks then reach nothing.
     if [[ $E2E_WM_PLATFORM == wayland ]]; then
         xdotool key Return
         e2e_wait_idle "$E2E_GAME_PID" 20
     else
-        key Return
+        local box
+        box=$(xdotool search --onlyvisible --name "^ZORP'D!\$" 2>/dev/null | head -n1)
+        if [[ -n $box ]]; then
+            xdotool windowfocus --sync "$box" 2>/dev/null
+            xdotool key Return
+            e2e_wait_gone "^ZORP'D!\$" 10
+        fi
     fi
     alive "after a card click" && opaque_within_buffer || return 1
     ((++passed))

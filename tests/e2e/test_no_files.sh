@@ -49,8 +49,8 @@ for spot in 0 6 12 18 24; do
 done
 play_board_key F3; play_wait_named "^Solution$"; xdotool key Return; e2e_wait_gone "^Solution$"
 play_board_key F2; play_settle
-play_board_key F1; play_wait_named "PLZ HLP"
-help=$(xdotool search --onlyvisible --name "PLZ HLP" | head -n1)
+play_board_key F1
+help=$(e2e_wait_window "PLZ HLP" 5) || exit 1
 e2e_window_shot "$help" "$E2E_TMP/page1.png"
 xdotool key alt+n
 e2e_wait_repaint "$help" "$E2E_TMP/page1.png"

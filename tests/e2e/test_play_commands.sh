@@ -13,14 +13,7 @@
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/play_common.sh"
 e2e_init "$1"
-e2e_need xdotool convert import
-
-e2e_start_xvfb 1024x768
-play_runtime_dir
-play_start_game
-play_settle
-
-boxes_are() { [[ "${BOXES[*]}" == "$1" ]] || e2e_fail "$2: message boxes [${BOXES[*]}], expected [$1]"; }
+play_begin
 
 expect_all_backs()
 {
@@ -55,7 +48,7 @@ play_board_key alt+g
 e2e_wait_menu
 xdotool key s
 play_boxes
-boxes_are "Solution" "Game, Solution"
+play_boxes_are "Solution" "Game, Solution"
 play_read
 declare -A count=()
 for ((i = 0; i < 25; i++)); do
@@ -71,7 +64,7 @@ done
 solution=("${SIGS[@]}")
 play_click 6
 play_boxes
-boxes_are "" "a click on the revealed board"
+play_boxes_are "" "a click on the revealed board"
 play_read
 [[ "${SIGS[*]}" == "${solution[*]}" ]] || e2e_fail "a click changed the revealed board"
 e2e_log "Game, Solution: 12 pairs and one Zorp face up"
@@ -103,7 +96,7 @@ for keys in "F1|PLZ HLP|alt+d" "shift+F1|about info|Return"; do
     xdotool key "$close"
     e2e_wait_gone "$title"
     play_boxes
-    boxes_are "" "after closing the $title window"
+    play_boxes_are "" "after closing the $title window"
     expect_all_backs "after closing the $title window"
     e2e_log "$key: the board took no input while it was open"
 done
@@ -117,7 +110,7 @@ play_board_key F2
 play_settle
 xdotool search --onlyvisible --name "^Solution$" >/dev/null || e2e_fail "the Solution box closed by itself"
 play_boxes
-boxes_are "Solution" "the Solution box"
+play_boxes_are "Solution" "the Solution box"
 play_read
 for ((i = 0; i < 25; i++)); do
     [[ ${SIGS[i]} != "$BACK" ]] || e2e_fail "F2 pressed while the box was open dealt afterwards (spot $i)"

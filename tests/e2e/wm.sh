@@ -14,7 +14,9 @@
 #                                 weston weston-kiosk mutter kwin kwin-full sway;
 #                                 kwin-full is KWin with a window rule that makes the
 #                                 board full screen as it comes up. Besides them,
-#                                 weston-headless needs no X server and takes no input.
+#                                 weston-headless needs no X server and takes no input,
+#                                 and gnome is GNOME's session, mutter with Xwayland
+#                                 (gnome.sh).
 #                                 Weston takes screenshots (weston-screenshooter).
 #   e2e_start_wm NAME             starts NAME on $DISPLAY (its own HOME and, for a
 #                                 compositor, its own XDG_RUNTIME_DIR, mode 700); "none"
@@ -95,6 +97,11 @@ e2e_start_wm()
     [[ -n "${DISPLAY:-}" || $name == weston-headless ]] || e2e_fail "e2e_start_wm needs e2e_start_xvfb first"
     E2E_WM_NAME=$name E2E_WM_WHY='' E2E_WM_PLATFORM=x11 E2E_WM_PID='' E2E_WM_SESSION='' E2E_WM_BUS='' E2E_WM_BUS_PID=''
     [[ $name == none ]] && return 0
+    if [[ $name == gnome ]]; then
+        E2E_WM_PLATFORM=wayland
+        e2e_start_gnome
+        return
+    fi
     local home="$E2E_TMP/home-$name" log="$E2E_TMP/wm-$name.log"
     e2e_wm_home "$home"
     case "$name" in
