@@ -312,7 +312,7 @@ e2e_wait_board()
 {
     local scale=${1:-1} seconds=${2:-20} deadline x y
     deadline=$((SECONDS + seconds))
-    E2E_X0= E2E_Y0=
+    E2E_X0='' E2E_Y0=''
     while ((SECONDS < deadline)); do
         e2e_running "$E2E_GAME_PID" || e2e_fail "the game ended before its board showed"
         e2e_wait_idle "$E2E_GAME_PID"
