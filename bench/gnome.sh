@@ -37,10 +37,9 @@ for tool in mutter Xwayland xdotool import python3; do
 done
 
 source tests/e2e/lib.sh
-source tests/e2e/gnome.sh
 e2e_init "$game"
 e2e_start_xvfb 1024x768
-WAYLAND_DEBUG=server e2e_start_gnome || { echo "GNOME: skipped, $E2E_WM_WHY" >&2; exit 0; }
+WAYLAND_DEBUG=server e2e_start_wm gnome || { echo "GNOME: skipped, $E2E_WM_WHY" >&2; exit 0; }
 trace=$E2E_TMP/mutter.log
 shot=$E2E_TMP/shot.png
 scan() { QT_QPA_PLATFORM=offscreen "$scan" "$@"; }
@@ -67,19 +66,12 @@ find_middle()
 # The how-to-play window's and the about box's client areas, as pictures, and
 # the board's size: taken on Xwayland, where X tells where each window is.
 # Sets PAGER_*, ABOUT_* and BOARD_*.
-client_rect()
-{
-    e2e_gnome_env xwininfo -id "$1" | awk '/Absolute upper-left X:/{x=$NF} /Absolute upper-left Y:/{y=$NF}
-                                          /^  Width:/{w=$NF} /^  Height:/{h=$NF} END {print x, y, w, h}'
-}
-window_titled()
-{
-    e2e_gnome_env timeout 10 xdotool search --all --sync --onlyvisible --pid "$E2E_GAME_PID" --name "$1" 2>/dev/null | head -n1
-}
+client_rect() { e2e_on_xwayland e2e_client_rect "$1"; }
+window_titled() { e2e_on_xwayland e2e_wait_window "$1" 10; }
 references()
 {
     local id x y
-    e2e_start_gnome_game
+    e2e_start_game gnome
     id=$(window_titled Zoodlewump)
     [[ -n $id ]] || e2e_fail "no board on Xwayland"
     read -r x y BOARD_W BOARD_H < <(client_rect "$id")
@@ -107,7 +99,7 @@ references()
 placement()
 {
     local x y bx2 by2 px2 py2 ax2 ay2 i
-    e2e_start_gnome_game "$1"
+    e2e_start_game "gnome${1:+-$1}"
     for ((i = 0; i < 40; i++)); do
         e2e_wait_idle "$E2E_GAME_PID" 20
         shoot
@@ -115,10 +107,11 @@ placement()
         sleep 0.25
     done
     [[ -n ${y:-} ]] || e2e_fail "no board on the screen"
-    # Spot 0 sits 8 px in and 32 px below the client area's top, under the menu bar.
-    bx2=$((2 * (x - 8) + BOARD_W)) by2=$((2 * (y - 32 - (BOARD_H - 682)) + BOARD_H))
+    local bx by
+    read -r bx by _ < <(e2e_layout_of "$x" "$y" "$BOARD_W" "$BOARD_H")
+    bx2=$((2 * bx + BOARD_W)) by2=$((2 * by + BOARD_H))
     # Into the title bar, for the keys.
-    xdotool mousemove $((x + 100)) $((y - 32 - (BOARD_H - 682) - 12)) click 1
+    xdotool mousemove $((x + 100)) $((by - 12)) click 1
     xdotool key F1
     read -r px2 py2 < <(find_middle "$E2E_TMP/pager.ppm" "$PAGER_W" "$PAGER_H") || px2=
     xdotool key alt+d

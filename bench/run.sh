@@ -103,7 +103,7 @@ if [[ -x $wm_ready ]]; then
     e2e_log() { :; }
     e2e_fail() { echo "$*" >&2; return 1; }
     e2e_track() { bench_pids+=("$1"); }
-    source tests/e2e/wm_placement.sh
+    source tests/e2e/wm.sh
     stop_all() {
         local i
         for ((i = ${#bench_pids[@]} - 1; i >= 0; i--)); do

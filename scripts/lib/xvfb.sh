@@ -18,8 +18,14 @@ source "$(dirname "${BASH_SOURCE[0]}")/xserver.sh"
 XVFB_PID=""
 XVFB_DISPLAY=""
 
+# Whether the Xvfb PID started on :N answers there. Another container's
+# server on the same number is out of sight of x_display_taken (its lock and
+# socket files are in its own /tmp) but shares the abstract socket, which
+# xdpyinfo tries first: an answer counts only while our own server runs and
+# has made its socket file.
 xvfb_answers() {
-    DISPLAY=":$1" xdpyinfo >/dev/null 2>&1
+    kill -0 "$2" 2>/dev/null && [[ -S /tmp/.X11-unix/X$1 ]] \
+        && DISPLAY=":$1" xdpyinfo >/dev/null 2>&1 && kill -0 "$2" 2>/dev/null
 }
 
 xvfb_start() {
@@ -29,7 +35,7 @@ xvfb_start() {
         x_display_taken "$n" && continue
         Xvfb ":$n" -screen 0 "$screen" -nolisten tcp -noreset >"$log" 2>&1 &
         pid=$!
-        if x_server_wait "$pid" xvfb_answers "$n"; then
+        if x_server_wait "$pid" xvfb_answers "$n" "$pid"; then
             XVFB_PID=$pid XVFB_DISPLAY=":$n"
             return 0
         fi

@@ -1,9 +1,11 @@
 # shellcheck shell=bash
 # A GNOME-like session for the end-to-end tests and the benchmark: mutter
 # nested in the test's Xvfb, as a Wayland compositor that also runs Xwayland,
-# the way GNOME's Wayland session does. Source it after lib.sh:
+# the way GNOME's Wayland session does. lib.sh sources it:
 #
-#   e2e_start_xvfb 1024x768; e2e_start_gnome
+#   e2e_start_xvfb 1024x768; e2e_start_wm gnome || e2e_fail "$E2E_WM_WHY"
+#
+# e2e_start_wm (wm.sh) calls e2e_start_gnome for "gnome".
 #
 #   e2e_start_gnome     starts `mutter --nested --wayland` (Xwayland included) on
 #                       $DISPLAY, its output the size of the X screen, with its own
@@ -12,16 +14,18 @@
 #                       Exports WAYLAND_DISPLAY and XDG_RUNTIME_DIR; sets
 #                       E2E_WM_PID (mutter: tracked, and watched by e2e_wait_idle),
 #                       E2E_XWAYLAND_DISPLAY and E2E_XWAYLAND_AUTH (the DISPLAY and
-#                       XAUTHORITY a client of Xwayland needs). Returns 1, with the
-#                       reason in E2E_WM_WHY, when mutter cannot run here.
+#                       XAUTHORITY a client of Xwayland needs) and E2E_GNOME_SETTINGS
+#                       (those and the desktop's names, as `env` takes them).
+#                       Returns 1, with the reason in E2E_WM_WHY, when mutter
+#                       cannot run here. `e2e_start_game gnome` (or gnome-wayland)
+#                       starts the game in it.
 #   e2e_gnome_env CMD...
 #                       runs CMD as a program of that session sees it: DISPLAY is
 #                       Xwayland's, XDG_CURRENT_DESKTOP=GNOME, XDG_SESSION_TYPE=wayland,
 #                       no QT_QPA_PLATFORM.
-#   e2e_start_gnome_game [PLATFORM]
-#                       starts the game so, with QT_QPA_PLATFORM=PLATFORM if given
-#                       (none: the game's own choice); sets E2E_GAME_PID, the game's
-#                       own pid. Its output goes to $E2E_TMP/game.log.
+#   e2e_on_xwayland CMD...
+#                       runs CMD (a program or one of these functions) on Xwayland's
+#                       display.
 #
 # DISPLAY stays the Xvfb's, where mutter shows its output: screenshots of it
 # and xdotool input there go through mutter as a player's would.
@@ -65,24 +69,11 @@ e2e_start_gnome()
         return 1
     fi
     export XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$socket"
+    E2E_GNOME_SETTINGS=(DISPLAY="$E2E_XWAYLAND_DISPLAY" XAUTHORITY="$E2E_XWAYLAND_AUTH"
+                        XDG_CURRENT_DESKTOP=GNOME XDG_SESSION_TYPE=wayland)
     e2e_log "mutter on $DISPLAY: Wayland $WAYLAND_DISPLAY, Xwayland $E2E_XWAYLAND_DISPLAY"
 }
 
-e2e_gnome_env()
-{
-    env -u QT_QPA_PLATFORM DISPLAY="$E2E_XWAYLAND_DISPLAY" XAUTHORITY="$E2E_XWAYLAND_AUTH" \
-        XDG_CURRENT_DESKTOP=GNOME XDG_SESSION_TYPE=wayland "$@"
-}
+e2e_on_xwayland() { DISPLAY=$E2E_XWAYLAND_DISPLAY XAUTHORITY=$E2E_XWAYLAND_AUTH "$@"; }
 
-e2e_start_gnome_game()
-{
-    local choice=()
-    [[ -n ${1:-} ]] && choice=(QT_QPA_PLATFORM="$1")
-    # Not through e2e_gnome_env: started in the background, a function would
-    # run in a subshell of its own, and its pid is not the game's.
-    env -u QT_QPA_PLATFORM DISPLAY="$E2E_XWAYLAND_DISPLAY" XAUTHORITY="$E2E_XWAYLAND_AUTH" \
-        XDG_CURRENT_DESKTOP=GNOME XDG_SESSION_TYPE=wayland "${choice[@]}" "$E2E_GAME" >"$E2E_TMP/game.log" 2>&1 &
-    E2E_GAME_PID=$!
-    e2e_track "$E2E_GAME_PID"
-    e2e_log "game started under GNOME${1:+ on $1}, pid $E2E_GAME_PID"
-}
+e2e_gnome_env() { env -u QT_QPA_PLATFORM "${E2E_GNOME_SETTINGS[@]}" "$@"; }

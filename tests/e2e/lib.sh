@@ -24,31 +24,53 @@
 #   e2e_start_xvfb [WxH]          private Xvfb on a free display in :60..:79 (default
 #                                 1024x768, depth 24), started by scripts/lib/xvfb.sh;
 #                                 exports DISPLAY; sets E2E_XVFB_PID.
-#   e2e_start_openbox             a window manager that draws frames, on that Xvfb.
 #   e2e_start_vnc                 instead of Xvfb: the X server `scripts/play.sh --vnc`
 #                                 serves (scripts/lib/vnc.sh: Xvnc on loopback, 1024x768),
 #                                 on a free display in :60..:79 and a free port in
 #                                 5910..5999; exports DISPLAY, sets E2E_VNC_PORT and
 #                                 E2E_XVFB_PID. From then on e2e_screenshot reads the
 #                                 screen as a VNC viewer does (vnc_look.py).
-#   e2e_start_weston [BACKEND [SHELL]]
-#                                 Weston with its own XDG_RUNTIME_DIR (mode 700), pixman
-#                                 renderer, screenshooter enabled (--debug), 1024x768.
-#                                 BACKEND is "headless" (default; takes no input at all)
-#                                 or "x11": Weston shows its output in a window of the
-#                                 current Xvfb, so xdotool input reaches Wayland clients.
-#                                 SHELL is a Weston shell module, default desktop-shell.so.
-#                                 Use kiosk-shell.so when the game will be busy: the
-#                                 desktop shell pings clients and, when one answers late,
-#                                 takes the pointer for a busy cursor and eats clicks.
-#                                 Exports WAYLAND_DISPLAY and XDG_RUNTIME_DIR.
-#   e2e_start_game x11|vnc|wayland|wayland-PLUGIN
-#                                 starts the game on that platform (vnc: on X, in the
-#                                 Xvnc of e2e_start_vnc; a Wayland one by the name of
-#                                 Qt's plugin, e.g. wayland-egl); sets E2E_GAME_PID.
-#                                 Its output goes to $E2E_TMP/game.log.
-#   e2e_wait_x11_window           waits until the board window is mapped on X; prints its
-#                                 window id.
+#   e2e_start_wm NAME             a window manager or Wayland compositor, GNOME's session
+#                                 among them (wm.sh and gnome.sh, sourced at the end of
+#                                 this file).
+#   e2e_start_game PLATFORM       starts the game on PLATFORM: x11, vnc (on X, in the
+#                                 Xvnc of e2e_start_vnc), wayland or a Wayland one by the
+#                                 name of Qt's plugin (e.g. wayland-egl), gnome (the
+#                                 game's own choice in `e2e_start_wm gnome`'s session) or
+#                                 gnome-wayland (QT_QPA_PLATFORM=wayland there). Sets
+#                                 E2E_GAME_PID. Its output goes to $E2E_TMP/game.log.
+#                                 With E2E_GAME_WRAP set (an array: a tracer and its
+#                                 options), the game runs under it: E2E_GAME_WRAP_PID is
+#                                 the wrapper, E2E_GAME_PID the game, its child.
+#   e2e_wait_window TITLE [S]     waits (default 15 s) until a window of the game whose
+#                                 title matches TITLE is mapped on X; prints its id.
+#   e2e_client_rect WID           prints "X Y W H" of window WID's client area on the screen.
+#
+#   The board window at scale 1: its menu bar, and under it the board.
+#   E2E_SPOT_W, E2E_SPOT_H        a card spot, 96 x 128; 5 columns and 5 rows of them.
+#   E2E_BOARD_W, E2E_BOARD_H      the board under the menu bar, 497 x 682: the bottom
+#                                 of the board window's client area.
+#   E2E_SPOT0_X, E2E_SPOT0_Y      where spot 0 lies in the board: 8, 32.
+#   e2e_spot_xy X0 Y0 SPOT [DX DY]
+#                                 prints the screen point DX,DY (default the middle,
+#                                 48,64) into spot SPOT of a board whose spot 0 is at X0,Y0.
+#   e2e_spot0_of X Y W H          prints where spot 0 is in a board window whose client
+#                                 area is X Y W H.
+#   e2e_layout_of X0 Y0 W H       prints the client area "X Y W H" of a W x H board
+#                                 window whose spot 0 is at X0,Y0.
+#
+#   e2e_wait_board [SCALE] [S]    waits (default 20 s) until the board is on the screen, its
+#                                 first card back found on a screenshot; sets E2E_X0 and
+#                                 E2E_Y0 to spot 0's place. Fails when the game ends or no
+#                                 board shows. E2E_SHOOT may name the function that takes a
+#                                 screenshot (default e2e_screenshot).
+#   e2e_faces X0 Y0 [SCALE]       prints the 25 pictures on the spots now, from a fresh
+#                                 screenshot: imgFacedown, imgCard07, imgZorp, ...
+#   e2e_turn_up X0 Y0 SPOT...     clicks the spots in turn until one turns up a card (a
+#                                 Zorp's box is answered, and the next spot tried); sets
+#                                 E2E_TURNED to that spot (empty if none did) and E2E_FACES
+#                                 to the pictures then. Fails on a click that turns nothing.
+#
 #   e2e_screenshot FILE           picture of the whole screen: `import` on X (the X root
 #                                 window), weston-screenshooter when WAYLAND_DISPLAY is set,
 #                                 a VNC viewer's look (PPM) after e2e_start_vnc.
@@ -98,6 +120,7 @@
 set -uo pipefail
 
 E2E_PIDS=()
+E2E_LIB_HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 e2e_log() { printf '[e2e %s] %s\n' "$(date +%T.%3N)" "$*" >&2; }
 
@@ -148,7 +171,7 @@ e2e_init()
 {
     E2E_GAME=${1:-${ZOODLEWUMP_BINARY:-}}
     [[ -n "$E2E_GAME" && -x "$E2E_GAME" ]] || e2e_fail "usage: $0 <path to the game binary>"
-    E2E_HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+    E2E_HERE=$E2E_LIB_HERE
     E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/zoodlewump-e2e.XXXXXX") || e2e_fail "mktemp"
     trap e2e_cleanup EXIT
     trap 'exit 130' INT TERM
@@ -219,85 +242,115 @@ e2e_start_vnc()
     e2e_log "Xvnc on $DISPLAY, VNC port $port"
 }
 
-# Openbox on the current Xvfb, a window manager that draws frames; waits until
-# it has claimed the screen (the EWMH check window on the root).
-e2e_start_openbox()
+# The board's geometry, as the game lays it out (see the list above).
+# shellcheck disable=SC2034  # for the scripts that source this file
+readonly E2E_SPOT_W=96 E2E_SPOT_H=128 E2E_SPOT0_X=8 E2E_SPOT0_Y=32 E2E_BOARD_W=497 E2E_BOARD_H=682
+
+e2e_spot_xy()
 {
-    local i
-    e2e_need openbox xprop
-    [[ -n "${DISPLAY:-}" ]] || e2e_fail "openbox needs e2e_start_xvfb first"
-    # Its own HOME: openbox may keep a session file and a log there.
-    mkdir -p "$E2E_TMP/openbox-home"
-    HOME="$E2E_TMP/openbox-home" openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
-    E2E_WM_PID=$!
-    e2e_track "$E2E_WM_PID"
-    for ((i = 0; i < 100; i++)); do
-        kill -0 "$E2E_WM_PID" 2>/dev/null || { cat "$E2E_TMP/openbox.log" >&2; e2e_fail "openbox exited"; }
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && {
-            e2e_log "openbox on $DISPLAY"
-            return 0
-        }
-        sleep 0.1
-    done
-    e2e_fail "openbox did not take the screen in 10 s"
+    local x0=$1 y0=$2 spot=$3 dx=${4:-$((E2E_SPOT_W / 2))} dy=${5:-$((E2E_SPOT_H / 2))}
+    echo $((x0 + E2E_SPOT_W * (spot % 5) + dx)) $((y0 + E2E_SPOT_H * (spot / 5) + dy))
 }
 
-e2e_start_weston()
+e2e_spot0_of() { echo $(($1 + E2E_SPOT0_X)) $(($2 + $4 - E2E_BOARD_H + E2E_SPOT0_Y)); }
+
+e2e_layout_of() { echo $(($1 - E2E_SPOT0_X)) $(($2 - E2E_SPOT0_Y - ($4 - E2E_BOARD_H))) "$3" "$4"; }
+
+e2e_client_rect()
 {
-    local backend=${1:-headless} shell=${2:-desktop-shell.so} name i
-    e2e_need weston weston-screenshooter
-    export XDG_RUNTIME_DIR="$E2E_TMP/runtime"
-    mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
-    name="zoodlewump-e2e-$$"
-    local args=(--use-pixman --debug --socket="$name" --idle-time=0 --width=1024 --height=768
-                --shell="$shell")
-    case "$backend" in
-        headless) args=(--backend=headless-backend.so "${args[@]}") ;;
-        x11)
-            [[ -n "${DISPLAY:-}" ]] || e2e_fail "the x11 backend needs e2e_start_xvfb first"
-            args=(--backend=x11-backend.so "${args[@]}" --output-count=1)
-            ;;
-        *) e2e_fail "unknown weston backend: $backend" ;;
-    esac
-    weston "${args[@]}" >"$E2E_TMP/weston.log" 2>&1 &
-    E2E_WESTON_PID=$!
-    e2e_track "$E2E_WESTON_PID"
-    for ((i = 0; i < 150; i++)); do
-        kill -0 "$E2E_WESTON_PID" 2>/dev/null || { cat "$E2E_TMP/weston.log" >&2; e2e_fail "weston exited"; }
-        [[ -S "$XDG_RUNTIME_DIR/$name" ]] && break
-        sleep 0.1
-    done
-    [[ -S "$XDG_RUNTIME_DIR/$name" ]] || { cat "$E2E_TMP/weston.log" >&2; e2e_fail "weston socket did not appear in 15 s"; }
-    export WAYLAND_DISPLAY=$name
-    e2e_log "weston ($backend) on $WAYLAND_DISPLAY"
+    xwininfo -id "$1" | awk '/Absolute upper-left X:/{x=$NF} /Absolute upper-left Y:/{y=$NF}
+                             /^  Width:/{w=$NF} /^  Height:/{h=$NF} END {print x, y, w, h}'
 }
 
 e2e_start_game()
 {
-    local platform=$1
+    local platform=$1 settings=() i
     case "$platform" in
         x11 | vnc)
             [[ -n "${DISPLAY:-}" ]] || e2e_fail "no X display started"
-            env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$E2E_GAME" >"$E2E_TMP/game.log" 2>&1 &
+            settings=(-u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb)
             ;;
         wayland | wayland-*)
             [[ -n "${WAYLAND_DISPLAY:-}" ]] || e2e_fail "no Wayland compositor started"
-            env -u DISPLAY QT_QPA_PLATFORM="$platform" "$E2E_GAME" >"$E2E_TMP/game.log" 2>&1 &
+            settings=(-u DISPLAY QT_QPA_PLATFORM="$platform")
+            ;;
+        gnome | gnome-wayland)
+            [[ -n "${E2E_XWAYLAND_DISPLAY:-}" ]] || e2e_fail "no GNOME session started"
+            settings=(-u QT_QPA_PLATFORM "${E2E_GNOME_SETTINGS[@]}")
+            [[ $platform == gnome-wayland ]] && settings+=(QT_QPA_PLATFORM=wayland)
             ;;
         *) e2e_fail "unknown platform: $platform" ;;
     esac
+    env "${settings[@]}" ${E2E_GAME_WRAP[@]+"${E2E_GAME_WRAP[@]}"} "$E2E_GAME" >"$E2E_TMP/game.log" 2>&1 &
     E2E_GAME_PID=$!
     e2e_track "$E2E_GAME_PID"
+    if [[ -n ${E2E_GAME_WRAP[*]:-} ]]; then
+        # The wrapper forks the game: watch that, and stop it too at exit.
+        E2E_GAME_WRAP_PID=$E2E_GAME_PID
+        E2E_GAME_PID=
+        for ((i = 0; i < 100; i++)); do
+            E2E_GAME_PID=$(pgrep -P "$E2E_GAME_WRAP_PID" | head -n1)
+            [[ -n $E2E_GAME_PID ]] && break
+            sleep 0.1
+        done
+        [[ -n $E2E_GAME_PID ]] || e2e_fail "${E2E_GAME_WRAP[0]} started no game in 10 s"
+        e2e_track "$E2E_GAME_PID"
+    fi
     e2e_log "game started on $platform, pid $E2E_GAME_PID"
 }
 
-e2e_wait_x11_window()
+e2e_wait_window()
 {
+    local title=$1 seconds=${2:-15} id
     e2e_need xdotool
-    local id
-    id=$(timeout 15 xdotool search --all --sync --onlyvisible --pid "$E2E_GAME_PID" --name "Zoodlewump" 2>/dev/null | head -n1)
-    [[ -n "$id" ]] || e2e_fail "the board window did not appear on $DISPLAY in 15 s"
+    id=$(timeout "$seconds" xdotool search --all --sync --onlyvisible --pid "$E2E_GAME_PID" --name "$title" 2>/dev/null | head -n1)
+    [[ -n "$id" ]] || e2e_fail "no window '$title' on $DISPLAY in $seconds s"
     printf '%s\n' "$id"
+}
+
+e2e_wait_board()
+{
+    local scale=${1:-1} seconds=${2:-20} deadline x y
+    deadline=$((SECONDS + seconds))
+    E2E_X0='' E2E_Y0=''
+    while ((SECONDS < deadline)); do
+        e2e_running "$E2E_GAME_PID" || e2e_fail "the game ended before its board showed"
+        e2e_wait_idle "$E2E_GAME_PID"
+        "${E2E_SHOOT:-e2e_screenshot}" "$E2E_TMP/board.png"
+        if read -r x y < <(e2e_scan locate "$E2E_TMP/board.png" "$scale" 2>/dev/null) && [[ -n ${y:-} ]]; then
+            E2E_X0=$x E2E_Y0=$y
+            return 0
+        fi
+        sleep 0.2
+    done
+    e2e_fail "no board on the screen after $seconds s"
+}
+
+e2e_faces()
+{
+    "${E2E_SHOOT:-e2e_screenshot}" "$E2E_TMP/board.png"
+    e2e_scan classify "$E2E_TMP/board.png" "$@"
+}
+
+e2e_turn_up()
+{
+    local x0=$1 y0=$2 spot
+    shift 2
+    E2E_TURNED=
+    for spot in "$@"; do
+        xdotool mousemove $(e2e_spot_xy "$x0" "$y0" "$spot") click 1
+        e2e_wait_idle "$E2E_GAME_PID"
+        E2E_FACES=($(e2e_faces "$x0" "$y0"))
+        if [[ ${E2E_FACES[spot]} == imgZorp ]]; then
+            xdotool key Return  # the Zorp box; the Zorp turns back
+            e2e_wait_gone "ZORP'D!"
+            e2e_wait_idle "$E2E_GAME_PID"
+            continue
+        fi
+        [[ ${E2E_FACES[spot]} != imgFacedown ]] || e2e_fail "a click on spot $spot turned nothing up"
+        E2E_TURNED=$spot
+        return 0
+    done
 }
 
 e2e_screenshot()
@@ -405,7 +458,7 @@ e2e_wait_idle()
     local pid=$1 seconds=${2:-30} quiet=0 states deadline
     # The display servers take part: a reaction that waits on them (a map, an
     # expose, a reply) leaves the game asleep meanwhile.
-    local pids=("$pid" ${E2E_XVFB_PID:-} ${E2E_WESTON_PID:-} ${E2E_WM_PID:-})
+    local pids=("$pid" ${E2E_XVFB_PID:-} ${E2E_WM_PID:-})
     # Idle means every thread of them asleep, five looks in a row 20 ms apart.
     # A thread that wants the processor counts as busy even when a loaded
     # machine does not give it any: running (R), in a system call under a
@@ -536,3 +589,9 @@ e2e_scan()
     [[ -x "${E2E_SCAN:-}" ]] || e2e_fail "E2E_SCAN is not set to the screenshot reader"
     QT_QPA_PLATFORM=offscreen "$E2E_SCAN" "$@"
 }
+
+# The window managers, compositors and GNOME's session.
+# shellcheck source=wm.sh
+source "$E2E_LIB_HERE/wm.sh"
+# shellcheck source=gnome.sh
+source "$E2E_LIB_HERE/gnome.sh"

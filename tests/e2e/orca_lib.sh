@@ -1,11 +1,10 @@
 # shellcheck shell=bash
 # A screen reader session for the end-to-end tests, sourced after lib.sh:
-# a private D-Bus session with its accessibility bus, speech-dispatcher whose
+# on the test's own session bus (e2e_init starts it), the accessibility bus,
+# speech-dispatcher whose
 # only voice appends each utterance to a file, and the screen reader with
 # mouse review on. Everything lives under $E2E_TMP and goes with it.
 #
-#   orca_reexec_in_dbus "$@"    first line of a test: runs the script again inside
-#                               its own `dbus-run-session` (once).
 #   orca_private_home           a private HOME, XDG dirs and runtime dir under $E2E_TMP.
 #   orca_share_environment      hands DISPLAY and those dirs to the services the session
 #                               bus starts (call once the X server is up).
@@ -22,14 +21,6 @@
 #                               ~0.15 s, as a screen reader needs to see them.
 #   orca_click X Y              moves the pointer there, waits, clicks like a hand.
 # Set ORCA_DEBUG=1 to keep the screen reader's own debug log in $E2E_TMP/orca-debug.txt.
-
-orca_reexec_in_dbus()
-{
-    if [[ -z "${E2E_IN_DBUS:-}" ]]; then
-        command -v dbus-run-session >/dev/null || { echo "missing dbus-run-session" >&2; exit 1; }
-        E2E_IN_DBUS=1 exec dbus-run-session -- bash "$0" "$@"
-    fi
-}
 
 orca_private_home()
 {

@@ -1,15 +1,19 @@
 # shellcheck shell=bash
 # Shared by the play and no-files end-to-end scripts, on top of lib.sh:
+#   play_begin               a 1024x768 Xvfb, play_runtime_dir, play_start_game and
+#                            play_settle: where a game through the screen starts.
 #   play_runtime_dir         private XDG_RUNTIME_DIR (mode 700) and an empty HOME
 #                            under $E2E_TMP, so the game finds no session state.
-#   play_wait_window         waits (bounded) for the board window; sets PLAY_WID.
+#   play_wait_window         waits (bounded) for the board window; sets PLAY_WID
+#                            and gives it the pointer and the keyboard.
 #   play_board_key KEY...    gives the board the keyboard focus, then types. With
 #                            no window manager the focus stays where the last
 #                            window left it (a closed dialog leaves it nowhere).
 #   play_wait_named TEXT [S] waits up to S seconds (default 5) for a visible window
-#                            whose title contains TEXT; e2e_wait_gone TEXT [S]
-#                            waits until there is none.
-#   play_start_game          the game on the X display; sets E2E_GAME_PID, then
+#                            of the game whose title matches TEXT; e2e_wait_gone
+#                            TEXT [S] waits until there is none.
+#   play_start_game          the game on the X display (under E2E_GAME_WRAP, if
+#                            set: see e2e_start_game); sets E2E_GAME_PID, then
 #                            waits for its window (play_wait_window) and sets
 #                            PLAY_X/PLAY_Y, the screen position of spot 0.
 #   play_click SPOT          a real left click in the middle of card spot SPOT.
@@ -22,10 +26,21 @@
 #   play_boxes               answers the message boxes that are open, one after
 #                            another, as a player would (Return); sets BOXES to
 #                            their titles in order.
+#   play_boxes_are TITLES WHAT
+#                            fails unless BOXES, space-separated, are TITLES.
 #   play_exit_game PID       Game, Exit from the keyboard (X only once the menu is
 #                            open); fails unless PID, the game's own process, ends
 #                            within 10 s, with status 0 when it is a child of this
 #                            shell (a tracer's child leaves its status to the caller).
+
+play_begin()
+{
+    e2e_need xdotool convert import
+    e2e_start_xvfb 1024x768
+    play_runtime_dir
+    play_start_game
+    play_settle
+}
 
 play_runtime_dir()
 {
@@ -37,42 +52,21 @@ play_runtime_dir()
 
 play_wait_window()
 {
-    local i
-    PLAY_WID=
-    for ((i = 0; i < 150; i++)); do
-        PLAY_WID=$(xdotool search --onlyvisible --name "Zoodlewump" 2>/dev/null | head -n1)
-        if [[ -n "$PLAY_WID" ]]; then
-            # Keys go to the focus window, or with none to the one under the pointer.
-            xdotool mousemove --window "$PLAY_WID" 250 10
-            xdotool windowfocus --sync "$PLAY_WID" 2>/dev/null || true
-            return 0
-        fi
-        sleep 0.1
-    done
-    e2e_fail "the board window did not appear in 15 s"
+    PLAY_WID=$(e2e_wait_window "Zoodlewump") || exit 1
+    # Keys go to the focus window, or with none to the one under the pointer.
+    xdotool mousemove --window "$PLAY_WID" 250 10
+    xdotool windowfocus --sync "$PLAY_WID" 2>/dev/null || true
 }
 
 play_start_game()
 {
-    env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$E2E_GAME" >"$E2E_TMP/game.log" 2>&1 &
-    E2E_GAME_PID=$!
-    e2e_track "$E2E_GAME_PID"
+    e2e_start_game x11
     play_wait_window
-    local x y h
-    read -r x y h < <(xdotool getwindowgeometry --shell "$PLAY_WID" |
-        awk -F= '/^X=/{x=$2} /^Y=/{y=$2} /^HEIGHT=/{h=$2} END {print x, y, h}')
-    # The client area (682 px high) is the bottom of the window, under the
-    # menu bar; spot 0 sits 8 px from its left and 32 px from its top.
-    PLAY_X=$((x + 8))
-    PLAY_Y=$((y + h - 682 + 32))
+    read -r PLAY_X PLAY_Y < <(e2e_spot0_of $(e2e_client_rect "$PLAY_WID"))
     e2e_log "board window $PLAY_WID, spot 0 at $PLAY_X,$PLAY_Y"
 }
 
-play_click()
-{
-    local spot=$1
-    xdotool mousemove $((PLAY_X + 96 * (spot % 5) + 48)) $((PLAY_Y + 128 * (spot / 5) + 64)) click 1
-}
+play_click() { xdotool mousemove $(e2e_spot_xy "$PLAY_X" "$PLAY_Y" "$1") click 1; }
 
 play_settle()
 {
@@ -89,7 +83,8 @@ play_read()
         sleep 0.2
     done
     [[ -s $shot ]] || e2e_fail "no screenshot of $DISPLAY: $(tail -n 3 "$E2E_TMP/import.log" 2>/dev/null)"
-    mapfile -t SIGS < <(convert "$shot" -crop "480x640+$PLAY_X+$PLAY_Y" +repage -crop 96x128 +repage \
+    mapfile -t SIGS < <(convert "$shot" -crop "$((5 * E2E_SPOT_W))x$((5 * E2E_SPOT_H))+$PLAY_X+$PLAY_Y" +repage \
+        -crop "${E2E_SPOT_W}x$E2E_SPOT_H" +repage \
         -format '%#\n' info: | cut -c1-16)
     [[ ${#SIGS[@]} -eq 25 ]] || e2e_fail "could not read 25 spots from the screen"
 }
@@ -117,15 +112,9 @@ play_boxes()
     e2e_fail "message boxes keep opening: ${BOXES[*]}"
 }
 
-play_wait_named()
-{
-    local text=$1 seconds=${2:-5} i
-    for ((i = 0; i < seconds * 10; i++)); do
-        xdotool search --onlyvisible --name "$text" >/dev/null 2>&1 && return 0
-        sleep 0.1
-    done
-    e2e_fail "no window titled \"$text\" within $seconds s"
-}
+play_boxes_are() { [[ "${BOXES[*]}" == "$1" ]] || e2e_fail "$2: message boxes [${BOXES[*]}], expected [$1]"; }
+
+play_wait_named() { e2e_wait_window "$1" "${2:-5}" >/dev/null; }
 
 play_board_key()
 {

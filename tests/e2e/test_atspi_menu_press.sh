@@ -4,14 +4,13 @@
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/orca_lib.sh"
 source "$(dirname "$0")/play_common.sh"
-orca_reexec_in_dbus "$@"
 e2e_init "$@"
 e2e_need Xvfb openbox xdotool /usr/bin/python3
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || e2e_fail "python3-pyatspi is not installed"
 
 orca_private_home
 e2e_start_xvfb
-e2e_start_openbox
+e2e_start_wm openbox || e2e_fail "$E2E_WM_WHY"
 orca_share_environment
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 play_start_game

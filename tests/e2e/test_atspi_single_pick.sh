@@ -13,29 +13,20 @@ e2e_need xdotool dbus-daemon /usr/libexec/at-spi-bus-launcher /usr/bin/python3
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || e2e_fail "missing python3-pyatspi"
 
 e2e_start_xvfb 1024x768
-e2e_start_openbox
+e2e_start_wm openbox || e2e_fail "$E2E_WM_WHY"
 
-# A private session bus and accessibility bus, stopped with the test.
-coproc BUS { exec dbus-daemon --session --nofork --print-address; }
-e2e_track "$BUS_PID"
-read -r -t 10 address <&"${BUS[0]}" || e2e_fail "the private D-Bus did not start"
-export DBUS_SESSION_BUS_ADDRESS=$address
+# An accessibility bus on the test's own session bus, stopped with the test.
 /usr/libexec/at-spi-bus-launcher --launch-immediately >"$E2E_TMP/at-spi.log" 2>&1 &
 e2e_track $!
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 e2e_start_game x11
-board=$(e2e_wait_x11_window)
+board=$(e2e_wait_window "Zoodlewump") || exit 1
 
 # What every spot shows now, one word each (see board_scan.cpp).
-shot="$E2E_TMP/board.png"
-for ((i = 0; i < 50; i++)); do
-    e2e_screenshot "$shot"
-    read -r left top < <(e2e_scan locate "$shot" 2>/dev/null) && [[ -n "${top:-}" ]] && break
-    sleep 0.1
-done
-[[ -n "${top:-}" ]] || e2e_fail "no board on the screen"
-faces() { e2e_wait_idle "$E2E_GAME_PID"; e2e_screenshot "$shot"; e2e_scan classify "$shot" "$left" "$top"; }
-click_spot() { xdotool mousemove $((left + $1 % 5 * 96 + 48)) $((top + $1 / 5 * 128 + 64)) click 1; }
+e2e_wait_board
+left=$E2E_X0 top=$E2E_Y0
+faces() { e2e_wait_idle "$E2E_GAME_PID"; e2e_faces "$left" "$top"; }
+click_spot() { xdotool mousemove $(e2e_spot_xy "$left" "$top" "$1") click 1; }
 
 coproc CLIENT { exec /usr/bin/python3 "$E2E_HERE/atspi_press.py" 2>"$E2E_TMP/client.log"; }
 e2e_track "$CLIENT_PID"

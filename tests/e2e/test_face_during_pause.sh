@@ -28,7 +28,6 @@
 # another is made.
 
 source "$(dirname "$0")/lib.sh"
-source "$(dirname "$0")/gnome.sh"
 e2e_init "$1"
 e2e_need_scan
 platform=${2:?platform x11 or wayland}
@@ -36,8 +35,8 @@ e2e_need xdotool nm
 
 case "$platform" in
     x11) e2e_start_xvfb 1024x768 ;;
-    wayland | wayland-*) e2e_start_xvfb 1024x768; e2e_start_weston x11 kiosk-shell.so ;;
-    gnome | gnome-wayland) e2e_start_xvfb 1024x768; e2e_start_gnome || e2e_fail "$E2E_WM_WHY" ;;
+    wayland | wayland-*) e2e_start_xvfb 1024x768; e2e_start_wm weston-kiosk || e2e_fail "$E2E_WM_WHY" ;;
+    gnome | gnome-wayland) e2e_start_xvfb 1024x768; e2e_start_wm gnome || e2e_fail "$E2E_WM_WHY" ;;
     vnc)
         e2e_start_vnc
         listening=$(ss -ltnH "sport = :$E2E_VNC_PORT" | awk '{print $4}')
@@ -78,35 +77,21 @@ check_gnome_platform()
 # left/top of spot 0.
 start_game()
 {
-    local i picture
-    case "$platform" in
-        gnome) e2e_start_gnome_game ;;
-        gnome-wayland) e2e_start_gnome_game wayland ;;
-        *) e2e_start_game "$platform" ;;
-    esac
-    [[ $platform == x11 || $platform == vnc ]] && e2e_wait_x11_window >/dev/null
-    for ((i = 0; i < 40; i++)); do
-        screen_shot "$shot"
-        if read -r left top < <(e2e_scan locate "$shot" 2>/dev/null) && [[ -n "${top:-}" ]]; then
-            board=($(e2e_scan classify "$shot" "$left" "$top"))
-            [[ ${#board[@]} -eq 25 ]] || e2e_fail "could not read the board"
-            for picture in "${board[@]}"; do
-                [[ $picture == imgFacedown ]] || e2e_fail "fresh board is not all card backs: ${board[*]}"
-            done
-            check_gnome_platform
-            return 0
-        fi
-        sleep 0.5
+    local picture
+    e2e_start_game "$platform"
+    if [[ $platform == x11 || $platform == vnc ]]; then e2e_wait_window "Zoodlewump" >/dev/null || exit 1; fi
+    E2E_SHOOT=screen_shot e2e_wait_board
+    left=$E2E_X0 top=$E2E_Y0
+    board=($(board_now))
+    [[ ${#board[@]} -eq 25 ]] || e2e_fail "could not read the board"
+    for picture in "${board[@]}"; do
+        [[ $picture == imgFacedown ]] || e2e_fail "fresh board is not all card backs: ${board[*]}"
     done
-    e2e_fail "no board on the screen after 20 s"
+    check_gnome_platform
 }
 
 # Prints the 25 pictures on the spots now.
-board_now()
-{
-    screen_shot "$shot"
-    e2e_scan classify "$shot" "$left" "$top"
-}
+board_now() { E2E_SHOOT=screen_shot e2e_faces "$left" "$top"; }
 
 # Clicks near a spot's lower right corner. The pointer stays where it is until
 # the game is idle again: a pointer moving during the pause would send events
@@ -117,7 +102,7 @@ board_now()
 click_spot()
 {
     local spot=$1
-    xdotool mousemove $((left + 96 * (spot % 5) + 84)) $((top + 128 * (spot / 5) + 116)) click 1
+    xdotool mousemove $(e2e_spot_xy "$left" "$top" "$spot" $((E2E_SPOT_W - 12)) $((E2E_SPOT_H - 12))) click 1
 }
 
 # Moves the pointer off the board while the game is idle.

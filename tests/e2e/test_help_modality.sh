@@ -12,59 +12,35 @@ e2e_need xdotool import compare
 
 e2e_start_xvfb 1024x768
 e2e_start_game x11
-board_window=$(e2e_wait_x11_window)
+board_window=$(e2e_wait_window "Zoodlewump") || exit 1
 
-shot="$E2E_TMP/shot.png"
-left= top=
-for ((i = 0; i < 40; i++)); do
-    e2e_screenshot "$shot"
-    read -r left top < <(e2e_scan locate "$shot" 2>/dev/null) && [[ -n "${top:-}" ]] && break
-    sleep 0.5
-done
-[[ -n "${top:-}" ]] || e2e_fail "no board on the screen after 20 s"
-
-board_now()
-{
-    e2e_screenshot "$shot"
-    e2e_scan classify "$shot" "$left" "$top"
-}
+e2e_wait_board
+left=$E2E_X0 top=$E2E_Y0
+board_now() { e2e_faces "$left" "$top"; }
 
 click_spot()
 {
     local spot=$1
-    xdotool mousemove $((left + 96 * (spot % 5) + 48)) $((top + 128 * (spot / 5) + 64)) click 1
+    xdotool mousemove $(e2e_spot_xy "$left" "$top" "$spot") click 1
     e2e_wait_idle "$E2E_GAME_PID"
 }
 
-# Prints the id of the visible window titled NAME, waiting up to 10 s.
-wait_window()
+# The board shows the game as it was before WINDOW opened: the first pick
+# still face up, the click given under the window lost.
+same_game_after()
 {
-    local id
-    id=$(timeout 10 xdotool search --all --sync --onlyvisible --pid "$E2E_GAME_PID" --name "$1" 2>/dev/null | head -n1)
-    [[ -n "$id" ]] || e2e_fail "no window '$1' after 10 s"
-    printf '%s\n' "$id"
+    board=($(board_now))
+    [[ ${board[first]} == "$face" ]] || e2e_fail "after the $1 spot $first shows ${board[first]}, not $face"
+    [[ ${board[second]} == imgFacedown ]] || e2e_fail "the click under the $1 turned spot $second"
 }
-
 
 is_open() { xdotool search --all --onlyvisible --pid "$E2E_GAME_PID" --name "$1" >/dev/null 2>&1; }
 
 # The pager and the about box are centred over the middle of the board; the
 # top and bottom rows stay in sight. A first pick in the top row, a second
 # in the bottom row.
-first=
-for spot in 0 1 2 3 4; do
-    click_spot "$spot"
-    board=($(board_now))
-    if [[ ${board[spot]} == imgZorp ]]; then
-        xdotool key Return  # the Zorp box; the card turns back
-        e2e_wait_gone "ZORP'D!"
-        e2e_wait_idle "$E2E_GAME_PID"
-        continue
-    fi
-    [[ ${board[spot]} != imgFacedown ]] || e2e_fail "a click on spot $spot turned nothing up"
-    first=$spot
-    break
-done
+e2e_turn_up "$left" "$top" 0 1 2 3 4
+first=$E2E_TURNED board=("${E2E_FACES[@]}")
 [[ -n "$first" ]] || e2e_fail "could not turn up a first pick"
 face=${board[first]}
 second=$((20 + first))
@@ -75,7 +51,7 @@ rows_0_and_4() { local b=("$@"); echo "${b[@]:0:5} ${b[@]:20:5}"; }
 expected=$(rows_0_and_4 "${board[@]}")
 
 xdotool key F1
-help=$(wait_window "ZOMG PLZ HLP ME WIN GAEMZ!")
+help=$(e2e_wait_window "ZOMG PLZ HLP ME WIN GAEMZ!" 10) || exit 1
 e2e_log "help window $help open"
 
 # A card click and the board's New (F2) while the pager is open do nothing.
@@ -99,14 +75,12 @@ xdotool key alt+d
 e2e_wait_gone "ZOMG"
 e2e_log "pager closed by Alt+D"
 
-board=($(board_now))
-[[ ${board[first]} == "$face" ]] || e2e_fail "after the pager spot $first shows ${board[first]}, not $face"
-[[ ${board[second]} == imgFacedown ]] || e2e_fail "the click under the pager turned spot $second"
+same_game_after "pager"
 
 # The about box: Escape closes it, and the board is as it was.
 xdotool windowfocus --sync "$board_window" 2>/dev/null
 xdotool key shift+F1
-about=$(wait_window "For the n00b")
+about=$(e2e_wait_window "For the n00b" 10) || exit 1
 e2e_log "about box $about open"
 click_spot "$second"
 is_open "For the n00b" || e2e_fail "the about box closed on a card click"
@@ -114,9 +88,7 @@ xdotool windowfocus --sync "$about" 2>/dev/null
 xdotool key Escape
 e2e_wait_gone "For the n00b"
 e2e_log "about box closed by Escape"
-board=($(board_now))
-[[ ${board[first]} == "$face" ]] || e2e_fail "after the about box spot $first shows ${board[first]}, not $face"
-[[ ${board[second]} == imgFacedown ]] || e2e_fail "the click under the about box turned spot $second"
+same_game_after "about box"
 
 # The board takes clicks again: the second pick settles the try, so the first
 # card does not stay as it was (a pair leaves, a mismatch or the Zorp turns

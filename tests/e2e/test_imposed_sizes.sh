@@ -26,10 +26,10 @@
 # failed case.
 
 source "$(dirname "$0")/lib.sh"
-source "$(dirname "$0")/wm.sh"
 # The screenshots measure the whole screen: no tool bar or task bar on it.
 export E2E_WM_NO_PANEL=1
 e2e_init "$1"
+source "$(dirname "$0")/window_table.sh"
 pattern=${2:-.}
 if [[ $pattern == ci ]]; then
     pattern='^(none/resize/fresh|fluxbox/max-twice/faceup|icewm/full/pager|weston/max-key/faceup'
@@ -71,82 +71,13 @@ declare -A REQUESTS=(
 WMS=(none openbox xfwm4 metacity fluxbox icewm twm i3 mutter-x11 weston weston-kiosk sway mutter kwin kwin-full)
 MOMENTS=(fresh faceup pager)
 
-# Uncompressed pictures: the machine is busy enough.
-shot="$E2E_TMP/shot.ppm"
 # Qt's own title bar on Wayland has a border of the window's colour.
 readonly BORDER=3 TITLE=30
-failures=()
 passed=0
 KWIN_SCRIPTS=0
 
-case_fail()
-{
-    # A look that may still be taken again (check_window) fails quietly.
-    [[ -n ${LOOK_AGAIN:-} ]] && return 1
-    failures+=("$case_name: $*")
-    e2e_log "FAIL $case_name: $*"
-    [[ -n ${E2E_SHOTS:-} && -f $shot ]] && mkdir -p "$E2E_SHOTS" && convert "$shot" "$E2E_SHOTS/${case_name//\//_}.png"
-    return 1
-}
-
-# A screenshot of the X screen; the Wayland compositors show theirs in a window on it.
-screen_shot() { WAYLAND_DISPLAY='' e2e_screenshot "$1"; }
-
-# Waits until the game, the display servers and the window manager are all
-# idle (all painting done), and takes a screenshot.
-settle()
-{
-    e2e_wait_idle "$E2E_GAME_PID" 20
-    screen_shot "$shot"
-}
-
-# The game's designed windows, taken once on the bare X screen: the board's
-# layout size and the how-to-play window's picture.
-reference()
-{
-    local id
-    e2e_start_game x11
-    id=$(e2e_wait_x11_window)
-    e2e_wait_idle "$E2E_GAME_PID"
-    read -r BOARD_W BOARD_H < <(xwininfo -id "$id" | awk '/^  Width:/{w=$NF} /^  Height:/{h=$NF} END{print w, h}')
-    xdotool windowfocus --sync "$id" 2>/dev/null
-    xdotool key F1
-    id=$(timeout 10 xdotool search --sync --onlyvisible --name "ZOMG PLZ HLP" | head -n1)
-    [[ -n $id ]] || e2e_fail "no how-to-play window on the bare X screen"
-    e2e_wait_idle "$E2E_GAME_PID"
-    read -r x y PAGER_W PAGER_H < <(client_rect "$id")
-    screen_shot "$shot"
-    convert "$shot" -crop "${PAGER_W}x$PAGER_H+$x+$y" +repage "$E2E_TMP/pager.ppm"
-    e2e_stop "$E2E_GAME_PID"
-    e2e_log "designed sizes: board ${BOARD_W}x$BOARD_H, how-to-play ${PAGER_W}x$PAGER_H"
-}
-
-client_rect()
-{
-    xwininfo -id "$1" | awk '/Absolute upper-left X:/{x=$NF} /Absolute upper-left Y:/{y=$NF}
-                             /^  Width:/{w=$NF} /^  Height:/{h=$NF} END {print x, y, w, h}'
-}
-
-# Sets LAYOUT to "X Y W H", where the target's layout is on the screen now.
-find_layout()
-{
-    local x y
-    if [[ $target == board ]]; then
-        read -r x y < <(e2e_scan locate "$shot" 2>/dev/null) || return 1
-        LAYOUT="$((x - 8)) $((y - 32 - (BOARD_H - 682))) $BOARD_W $BOARD_H"
-    else
-        read -r x y < <(e2e_scan find "$shot" "$E2E_TMP/pager.ppm") || return 1
-        LAYOUT="$x $y $PAGER_W $PAGER_H"
-    fi
-}
-
 # The X window of the target, on X11.
-target_window()
-{
-    local title="Zoodlewump"
-    [[ $target == pager ]] && title="ZOMG PLZ HLP"
-    xdotool search --onlyvisible --name "$title" 2>/dev/null | head -n1
-}
+target_window() { window_titled "$target"; }
 
 # Where the Wayland compositor puts a window that it made full screen
 # ("X Y W H"), or nothing where the window keeps its designed size: a
@@ -158,12 +89,6 @@ wayland_area()
     case "$E2E_WM_NAME/$target/$1" in
         */*/full | weston-kiosk/board/* | kwin-full/board/*) echo "0 0 $SCREEN_W $SCREEN_H" ;;
     esac
-}
-
-alive()
-{
-    kill -0 "$E2E_GAME_PID" 2>/dev/null && return 0
-    case_fail "$1: the game ended: $(grep -m1 -i 'error' "$E2E_TMP/game.log")"
 }
 
 # Checks the target: alive, whole, centred, painted around. AREA names what
@@ -188,7 +113,7 @@ look_at_window()
     alive "$what" || return 1
     settle
     if [[ $area == end ]]; then expect=$(wayland_area end); else expect=$(window_area "$area"); fi
-    find_layout || { case_fail "$what: the layout is not shown whole"; return 1; }
+    find_layout "$target" || { case_fail "$what: the layout is not shown whole"; return 1; }
     read -r x y w h <<<"$LAYOUT"
     read -r l r t b < <(e2e_scan margins "$shot" "$x" "$y" "$w" "$h")
     if [[ -n $expect ]]; then
@@ -217,10 +142,9 @@ look_at_window()
 # sides and the title bar.
 kept_designed_size()
 {
-    local what=$1 w=$2 h=$3 title="Gorvat's Zoodlewump!!!1" ww wh
-    [[ $target == pager ]] && title="ZOMG PLZ HLP ME WIN GAEMZ!"
-    read -r ww wh < <(python3 "$E2E_HERE/wayland_log.py" size "$E2E_TMP/game.log" "$title") \
-        || { case_fail "$what: the game committed no window titled $title"; return 1; }
+    local what=$1 w=$2 h=$3 ww wh
+    read -r ww wh < <(told_size "$target") \
+        || { case_fail "$what: the game committed no window titled $(window_field "$target" 3)"; return 1; }
     ((ww - w >= 0 && ww - w <= 2 * BORDER && wh - h >= 0 && wh - h <= 2 * BORDER + TITLE)) \
         || { case_fail "$what: the window grew around its layout (${ww}x$wh for a ${w}x$h layout)"; return 1; }
 }
@@ -243,7 +167,7 @@ opaque_within_buffer()
 window_area()
 {
     if [[ $E2E_WM_PLATFORM == x11 ]]; then
-        client_rect "$(target_window)"
+        e2e_client_rect "$(target_window)"
     else
         wayland_area "$1"
     fi
@@ -257,7 +181,7 @@ check_designed()
         local i wid
         wid=$(target_window)
         for ((i = 0; i < 30; i++)); do
-            read -r x y w h < <(client_rect "$wid")
+            read -r x y w h < <(e2e_client_rect "$wid")
             [[ "$w $h" == "$LAYOUT_SIZE" ]] && return 0
             e2e_wait_idle "$E2E_GAME_PID" 20
             sleep 0.1
@@ -268,7 +192,7 @@ check_designed()
         check_window end "after the request ended"
     else
         settle
-        find_layout || { case_fail "after the request ended the layout is not shown whole"; return 1; }
+        find_layout "$target" || { case_fail "after the request ended the layout is not shown whole"; return 1; }
         read -r x y w h <<<"$LAYOUT"
         kept_designed_size "after the request ended" "$w" "$h"
     fi
@@ -327,9 +251,9 @@ send_request()
 # full-screen property; "end" clears it.
 kwin_full_screen()
 {
-    local on=true script="$E2E_TMP/kwin-full-$((++KWIN_SCRIPTS)).js" caption="Gorvat's Zoodlewump!!!1"
+    local on=true script="$E2E_TMP/kwin-full-$((++KWIN_SCRIPTS)).js" caption
     [[ $1 == end ]] && on=false
-    [[ $target == pager ]] && caption="ZOMG PLZ HLP ME WIN GAEMZ!"
+    caption=$(window_field "$target" 3)
     cat >"$script" <<EOF
 var windows = workspace.clientList();
 for (var i = 0; i < windows.length; ++i)
@@ -364,12 +288,7 @@ focus_target()
 key() { e2e_wait_idle "$E2E_GAME_PID" 20; focus_target; xdotool key "$@"; e2e_wait_idle "$E2E_GAME_PID" 20; }
 
 # Spot N's middle on the screen, from the board's layout.
-spot_middle()
-{
-    local x y w h
-    read -r x y w h <<<"$BOARD_LAYOUT"
-    echo $((x + 8 + 96 * ($1 % 5) + 48)) $((y + h - 682 + 32 + 128 * ($1 / 5) + 64))
-}
+spot_middle() { e2e_spot_xy $(e2e_spot0_of $BOARD_LAYOUT) "$1"; }
 
 click_spot()
 {
@@ -381,24 +300,8 @@ click_spot()
 # The game on the current window manager, its board found and focused.
 start_game()
 {
-    if [[ $E2E_WM_PLATFORM == wayland ]]; then
-        # What it asks of the compositor: its windows' sizes and opaque regions.
-        WAYLAND_DEBUG=client e2e_start_game wayland
-        OPAQUE_FROM=0
-    else
-        e2e_start_game x11
-    fi
-    local i
-    for ((i = 0; i < 60; i++)); do
-        kill -0 "$E2E_GAME_PID" 2>/dev/null || return 1
-        screen_shot "$shot"
-        read -r x y < <(e2e_scan locate "$shot" 2>/dev/null) && [[ -n ${y:-} ]] && break
-        sleep 0.2
-    done
-    [[ -n ${y:-} ]] || return 1
-    settle
-    target=board find_layout
-    BOARD_LAYOUT=$LAYOUT
+    start_table_game || return 1
+    [[ $E2E_WM_PLATFORM == wayland ]] && OPAQUE_FROM=0
     LAYOUT_SIZE="$BOARD_W $BOARD_H"
     target=board focus_target
 }
@@ -414,16 +317,11 @@ run_case()
         pager)
             key F1
             target=pager
-            local i
-            for ((i = 0; i < 10; i++)); do
-                settle
-                find_layout && break
-            done
-            ((i < 10)) || { case_fail "the how-to-play window did not come up whole"; return 1; }
+            wait_layout pager || { case_fail "the how-to-play window did not come up whole"; return 1; }
             ;;
     esac
     settle
-    find_layout || { case_fail "the window is not shown whole before the request"; return 1; }
+    find_layout "$target" || { case_fail "the window is not shown whole before the request"; return 1; }
     LAYOUT_SIZE="${LAYOUT#* * }"
     [[ $target == board ]] && BOARD_LAYOUT=$LAYOUT
 
@@ -435,30 +333,40 @@ run_case()
     [[ $target == pager ]] && key alt+d
     target=board
     settle
-    find_layout || { case_fail "the board is not shown whole at the end"; return 1; }
+    find_layout board || { case_fail "the board is not shown whole at the end"; return 1; }
     BOARD_LAYOUT=$LAYOUT
     key F2
     settle
     read -r sx sy < <(spot_middle 12)
-    convert "$shot" -crop "96x128+$((sx - 48))+$((sy - 64))" +repage "$before"
+    local spot="${E2E_SPOT_W}x$E2E_SPOT_H+$((sx - E2E_SPOT_W / 2))+$((sy - E2E_SPOT_H / 2))"
+    convert "$shot" -crop "$spot" +repage "$before"
     click_spot 12
     settle
-    convert "$shot" -crop "96x128+$((sx - 48))+$((sy - 64))" +repage "$after"
+    convert "$shot" -crop "$spot" +repage "$after"
     [[ $(compare -metric AE "$before" "$after" null: 2>&1) != 0 ]] || { case_fail "a card click afterwards turned nothing"; return 1; }
     # The box after a Zorp, if that was the card. It has the keyboard as it
-    # comes up; on Wayland a click on the board would take it away.
+    # comes up; on Wayland a click on the board would take it away. On X it
+    # is given the keyboard itself: with no window manager, a Return sent
+    # after the board was given it leaves the box open, and the next case's
+    # clicks then reach nothing.
     if [[ $E2E_WM_PLATFORM == wayland ]]; then
         xdotool key Return
         e2e_wait_idle "$E2E_GAME_PID" 20
     else
-        key Return
+        local box
+        box=$(xdotool search --onlyvisible --name "^ZORP'D!\$" 2>/dev/null | head -n1)
+        if [[ -n $box ]]; then
+            xdotool windowfocus --sync "$box" 2>/dev/null
+            xdotool key Return
+            e2e_wait_gone "^ZORP'D!\$" 10
+        fi
     fi
     alive "after a card click" && opaque_within_buffer || return 1
     ((++passed))
     e2e_log "PASS $case_name"
 }
 
-reference
+reference pager
 for wm in "${WMS[@]}"; do
     wanted=0
     for request in ${REQUESTS[$wm]}; do
@@ -494,7 +402,4 @@ for wm in "${WMS[@]}"; do
     e2e_stop_wm
 done
 
-e2e_log "$passed cases passed, ${#failures[@]} failed"
-for f in ${failures[@]+"${failures[@]}"}; do e2e_log "  $f"; done
-((${#failures[@]} == 0)) || exit 1
-e2e_log PASS
+end_table "$passed"

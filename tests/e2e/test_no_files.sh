@@ -36,26 +36,21 @@ calls+=,link,linkat,symlink,symlinkat,truncate,ftruncate,mknod,mknodat
 # strace is what this script starts; the game is its child and ends with it.
 # In the sanitizer build LeakSanitizer cannot run under ptrace and would fail
 # the exit; the other tests look for leaks, this one only for files.
-env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" strace -f -q -o "$trace" -e trace="$calls" \
-    "$E2E_GAME" >"$E2E_TMP/game.log" 2>&1 &
-tracer=$!
-e2e_track "$tracer"
-play_wait_window
+E2E_GAME_WRAP=(ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" strace -f -q -o "$trace" -e trace="$calls")
+play_start_game
+tracer=$E2E_GAME_WRAP_PID
 # The game itself, strace's child, is what the idle waits watch.
-E2E_GAME_PID=$(xdotool getwindowpid "$PLAY_WID") || e2e_fail "no process for the board window"
 e2e_log "game up under strace (tracer $tracer, game $E2E_GAME_PID)"
 
 # Clicks on a few spots: a first pick, maybe a pair, a mismatch or the Zorp.
-read -r x y w h < <(xdotool getwindowgeometry --shell "$PLAY_WID" |
-    awk -F= '/^X=/{x=$2} /^Y=/{y=$2} /^WIDTH=/{w=$2} /^HEIGHT=/{h=$2} END {print x, y, w, h}')
 for spot in 0 6 12 18 24; do
-    xdotool mousemove $((x + 8 + 96 * (spot % 5) + 48)) $((y + h - 682 + 32 + 128 * (spot / 5) + 64)) click 1
+    play_click "$spot"
     play_boxes  # answers a Zorp box if one opened
 done
 play_board_key F3; play_wait_named "^Solution$"; xdotool key Return; e2e_wait_gone "^Solution$"
 play_board_key F2; play_settle
-play_board_key F1; play_wait_named "PLZ HLP"
-help=$(xdotool search --onlyvisible --name "PLZ HLP" | head -n1)
+play_board_key F1
+help=$(e2e_wait_window "PLZ HLP" 5) || exit 1
 e2e_window_shot "$help" "$E2E_TMP/page1.png"
 xdotool key alt+n
 e2e_wait_repaint "$help" "$E2E_TMP/page1.png"

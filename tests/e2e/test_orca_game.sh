@@ -13,7 +13,6 @@
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/orca_lib.sh"
 source "$(dirname "$0")/play_common.sh"
-orca_reexec_in_dbus "$@"
 e2e_init "$@"
 e2e_need Xvfb openbox xdotool
 
@@ -27,7 +26,7 @@ PAUSE_TIME=${E2E_ORCA_PAUSE_TIME:-5}
 
 orca_private_home
 e2e_start_xvfb
-e2e_start_openbox
+e2e_start_wm openbox || e2e_fail "$E2E_WM_WHY"
 orca_start_speech
 orca_start
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
@@ -41,7 +40,7 @@ faces=()      # spot -> face, as heard
 cleared=()    # spot -> 1
 pairs=0
 
-spot_xy() { echo $((PLAY_X + 96 * ($1 % 5) + 48)) $((PLAY_Y + 128 * ($1 / 5) + 64)); }
+spot_xy() { e2e_spot_xy "$PLAY_X" "$PLAY_Y" "$1"; }
 place() { echo "Row $(($1 / 5 + 1)), column $(($1 % 5 + 1))"; }
 
 # Fails unless REGEX was said exactly once after MARK.

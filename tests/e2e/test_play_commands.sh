@@ -13,14 +13,7 @@
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/play_common.sh"
 e2e_init "$1"
-e2e_need xdotool convert import
-
-e2e_start_xvfb 1024x768
-play_runtime_dir
-play_start_game
-play_settle
-
-boxes_are() { [[ "${BOXES[*]}" == "$1" ]] || e2e_fail "$2: message boxes [${BOXES[*]}], expected [$1]"; }
+play_begin
 
 expect_all_backs()
 {
@@ -36,12 +29,11 @@ uncovered_spots()
 {
     local wid x y w h s sx sy
     wid=$(xdotool search --onlyvisible --name "$1" | head -n1)
-    read -r x y w h < <(xdotool getwindowgeometry --shell "$wid" |
-        awk -F= '/^X=/{x=$2} /^Y=/{y=$2} /^WIDTH=/{w=$2} /^HEIGHT=/{h=$2} END {print x, y, w, h}')
+    read -r x y w h < <(e2e_client_rect "$wid")
     for ((s = 0; s < 25; s++)); do
-        sx=$((PLAY_X + 96 * (s % 5))) sy=$((PLAY_Y + 128 * (s / 5)))
+        read -r sx sy < <(e2e_spot_xy "$PLAY_X" "$PLAY_Y" "$s" 0 0)
         # Some slack for the frame a window manager would add.
-        if ((sx + 96 < x - 10 || sx > x + w + 10 || sy + 128 < y - 40 || sy > y + h + 10)); then
+        if ((sx + E2E_SPOT_W < x - 10 || sx > x + w + 10 || sy + E2E_SPOT_H < y - 40 || sy > y + h + 10)); then
             printf '%s ' "$s"
         fi
     done
@@ -56,7 +48,7 @@ play_board_key alt+g
 e2e_wait_menu
 xdotool key s
 play_boxes
-boxes_are "Solution" "Game, Solution"
+play_boxes_are "Solution" "Game, Solution"
 play_read
 declare -A count=()
 for ((i = 0; i < 25; i++)); do
@@ -72,7 +64,7 @@ done
 solution=("${SIGS[@]}")
 play_click 6
 play_boxes
-boxes_are "" "a click on the revealed board"
+play_boxes_are "" "a click on the revealed board"
 play_read
 [[ "${SIGS[*]}" == "${solution[*]}" ]] || e2e_fail "a click changed the revealed board"
 e2e_log "Game, Solution: 12 pairs and one Zorp face up"
@@ -104,7 +96,7 @@ for keys in "F1|PLZ HLP|alt+d" "shift+F1|about info|Return"; do
     xdotool key "$close"
     e2e_wait_gone "$title"
     play_boxes
-    boxes_are "" "after closing the $title window"
+    play_boxes_are "" "after closing the $title window"
     expect_all_backs "after closing the $title window"
     e2e_log "$key: the board took no input while it was open"
 done
@@ -118,7 +110,7 @@ play_board_key F2
 play_settle
 xdotool search --onlyvisible --name "^Solution$" >/dev/null || e2e_fail "the Solution box closed by itself"
 play_boxes
-boxes_are "Solution" "the Solution box"
+play_boxes_are "Solution" "the Solution box"
 play_read
 for ((i = 0; i < 25; i++)); do
     [[ ${SIGS[i]} != "$BACK" ]] || e2e_fail "F2 pressed while the box was open dealt afterwards (spot $i)"
@@ -144,10 +136,10 @@ for ((attempt = 0; attempt < 6 && !caught; attempt++)); do
     xdotool windowfocus --sync "$PLAY_WID"
     before=$(e2e_cpu_ticks "$E2E_GAME_PID")
     started=$(date +%s%N)
-    xdotool mousemove $((PLAY_X + 96 * (b % 5) + 48)) $((PLAY_Y + 128 * (b / 5) + 64)) mousedown 1 mouseup 1 \
-        mousemove $((PLAY_X + 96 * (a % 5) + 48)) $((PLAY_Y + 128 * (a / 5) + 64)) mousedown 1 mouseup 1 \
+    xdotool mousemove $(e2e_spot_xy "$PLAY_X" "$PLAY_Y" "$b") mousedown 1 mouseup 1 \
+        mousemove $(e2e_spot_xy "$PLAY_X" "$PLAY_Y" "$a") mousedown 1 mouseup 1 \
         key --delay 0 F2 \
-        mousemove $((PLAY_X + 96 * (c % 5) + 48)) $((PLAY_Y + 128 * (c / 5) + 64)) mousedown 1 mouseup 1
+        mousemove $(e2e_spot_xy "$PLAY_X" "$PLAY_Y" "$c") mousedown 1 mouseup 1
     sent_ms=$((($(date +%s%N) - started) / 1000000))
     play_boxes
     busy=$((($(e2e_cpu_ticks "$E2E_GAME_PID") - before) * 1000 / $(getconf CLK_TCK)))
@@ -173,7 +165,7 @@ play_board_key F2
 play_settle
 burst=()
 for s in 0 1 2 3 4 5 6 7 8 9 10 11 12 13 14; do
-    burst+=(mousemove $((PLAY_X + 96 * (s % 5) + 48)) $((PLAY_Y + 128 * (s / 5) + 64)) mousedown 1 mouseup 1)
+    burst+=(mousemove $(e2e_spot_xy "$PLAY_X" "$PLAY_Y" "$s") mousedown 1 mouseup 1)
 done
 xdotool "${burst[@]}"
 xdotool windowfocus "$PLAY_WID" key --delay 0 F2 key --delay 0 F2

@@ -13,14 +13,7 @@
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/play_common.sh"
 e2e_init "$1"
-e2e_need xdotool convert import
-
-e2e_start_xvfb 1024x768
-play_runtime_dir
-play_start_game
-play_settle
-
-boxes_are() { [[ "${BOXES[*]}" == "$1" ]] || e2e_fail "$2: message boxes [${BOXES[*]}], expected [$1]"; }
+play_begin
 
 # A fresh deal: 25 card backs. Sets BACK.
 expect_fresh_board()
@@ -69,11 +62,11 @@ take_pair()
     play_boxes
     pairs=$((pairs + 1))
     if ((pairs == 12)); then
-        boxes_are "Teh supar w00t! Obligatory nonsensical message!" "the twelfth pair"
+        play_boxes_are "Teh supar w00t! Obligatory nonsensical message!" "the twelfth pair"
         won=1
         return
     fi
-    boxes_are "" "pair $pairs"
+    play_boxes_are "" "pair $pairs"
     play_read
     [[ ${SIGS[a]} == "${SIGS[b]}" && ${SIGS[a]} != "$BACK" ]] || e2e_fail "pair $a,$b was not cleared"
     [[ -z $empty || $empty == "${SIGS[a]}" ]] || e2e_fail "cleared spots show different pictures"
@@ -93,7 +86,7 @@ for ((step = 0; step < 80 && !won; step++)); do
             [[ -n ${cleared[$s]:-} ]] && continue
             t=$(uncleared_known_partner "$s")
             [[ -n $t ]] || e2e_fail "spot $s has no partner on the board"
-            play_click "$s"; play_boxes; boxes_are "" "first pick $s"
+            play_click "$s"; play_boxes; play_boxes_are "" "first pick $s"
             take_pair "$s" "$t"
             break
         done
@@ -108,7 +101,7 @@ for ((step = 0; step < 80 && !won; step++)); do
         [[ ${SIGS[u]} == "$BACK" ]] || e2e_fail "the Zorp (spot $u) did not turn back"
         continue
     fi
-    boxes_are "" "first pick $u"
+    play_boxes_are "" "first pick $u"
     play_read
     [[ ${SIGS[u]} != "$BACK" ]] || e2e_fail "spot $u did not turn face up"
     face[$u]=${SIGS[u]}
@@ -137,7 +130,7 @@ for ((step = 0; step < 80 && !won; step++)); do
         pairs=12 won=1
         break
     else
-        boxes_are "" "second pick $second"
+        play_boxes_are "" "second pick $second"
     fi
     play_read
     if [[ ${SIGS[u]} != "$BACK" ]]; then
@@ -157,7 +150,7 @@ e2e_log "won: 12 pairs, $zorps Zorp, $step steps"
 # Clicks after the end are ignored.
 play_click 12
 play_boxes
-boxes_are "" "click after the win"
+play_boxes_are "" "click after the win"
 play_read
 [[ ${SIGS[12]} == "$winner" ]] || e2e_fail "a click changed the board after the win"
 
@@ -180,15 +173,15 @@ play_read
 [[ ${SIGS[zorp]} == "$BACK" ]] || e2e_fail "the Zorp did not turn back after its box"
 play_click "$zorp"
 play_boxes
-boxes_are "ZORP'D!" "the second Zorp"
+play_boxes_are "ZORP'D!" "the second Zorp"
 play_click "$zorp"
 play_boxes
-boxes_are "ZORP'D! Oh noez!" "the third Zorp"
+play_boxes_are "ZORP'D! Oh noez!" "the third Zorp"
 expect_all_same_new "after the loss" "$BACK" "$winner" "$empty"
 loser=${SIGS[0]}
 play_click 7
 play_boxes
-boxes_are "" "click after the loss"
+play_boxes_are "" "click after the loss"
 play_read
 [[ ${SIGS[7]} == "$loser" ]] || e2e_fail "a click changed the board after the loss"
 e2e_log "lost after three Zorps on spot $zorp"

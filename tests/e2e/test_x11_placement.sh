@@ -7,14 +7,29 @@
 # never, or has crashed and left its properties behind), the game ends up
 # there.
 #
-#   test_x11_placement.sh GAME WM      WM: "none", an X11 name from wm.sh, or
-#                                      "crashed": openbox killed with -9 before
-#                                      the game starts
+#   test_x11_placement.sh GAME WM      WM: a row of the table below
+#
+# One table, a row a window manager: "none", an X11 name from wm.sh, or
+# "crashed" (openbox killed with -9 before the game starts); and what each
+# window's frame must do besides: "stays", the window is placed before it is
+# mapped, so that it stays where it was first seen, and the window manager
+# publishes its frame (_NET_FRAME_EXTENTS); or "-", nothing more.
+declare -A ROWS=(
+    [openbox]=stays
+    [xfwm4]=-
+    [metacity]=-
+    [fluxbox]=-
+    [icewm]=-
+    [twm]=-
+    [i3]=-
+    [none]=-
+    [crashed]=-
+)
 
 source "$(dirname "$0")/lib.sh"
-source "$(dirname "$0")/wm.sh"
 e2e_init "$1"
 wm=${2:?which window manager}
+[[ -n ${ROWS[$wm]:-} ]] || e2e_fail "no row for the window manager $wm"
 e2e_need xdotool xprop xwininfo
 
 e2e_start_xvfb 1024x768
@@ -70,10 +85,12 @@ work_area_middle()
     mid_x2=$((2 * ax + aw)) mid_y2=$((2 * ay + ah)) work_area="${aw}x$ah at $ax,$ay"
 }
 
-# Waits until the framed window WID is centred, or fails after 5 s.
+# Waits until the framed window WID is centred, or fails after 5 s; in a
+# "stays" row, fails unless its client area is still FIRST ("X Y W H"), where
+# it was first seen, and its frame was published.
 check_centred()
 {
-    local what=$1 wid=$2 i x y w h cx2 cy2
+    local what=$1 wid=$2 first=$3 i x y w h cx2 cy2
     for ((i = 0; i < 50; i++)); do
         e2e_wait_idle "$E2E_GAME_PID"
         work_area_middle
@@ -85,24 +102,31 @@ check_centred()
     e2e_log "$what under $wm: frame ${w}x$h at $x,$y, middle off by $(((cx2 - mid_x2) / 2)),$(((cy2 - mid_y2) / 2)) from the work area's ($work_area)"
     ((cx2 >= mid_x2 - 2 && cx2 <= mid_x2 + 2 && cy2 >= mid_y2 - 2 && cy2 <= mid_y2 + 2)) \
         || e2e_fail "$what under $wm: frame middle not within 1 px of the work area's"
+    [[ ${ROWS[$wm]} == stays ]] || return 0
+    [[ -n $(xprop -id "$wid" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p') ]] \
+        || e2e_fail "$what under $wm: no _NET_FRAME_EXTENTS"
+    local now
+    now=$(e2e_client_rect "$wid")
+    [[ $now == "$first" ]] || e2e_fail "$what under $wm: first seen at $first, now at $now: it moved"
 }
 
-# Prints the id of the visible window of the game titled TITLE.
-window_titled()
+# Sets WID to the visible window of the game titled TITLE, and FIRST to
+# where its client area was first seen.
+first_sight()
 {
-    local id
-    id=$(timeout 10 xdotool search --all --sync --onlyvisible --pid "$E2E_GAME_PID" --name "$1" 2>/dev/null | head -n1)
-    [[ -n $id ]] || e2e_fail "no window '$1' within 10 s"
-    echo "$id"
+    WID=$(e2e_wait_window "$1" 10) || exit 1
+    FIRST=$(e2e_client_rect "$WID")
 }
 
-board=$(window_titled "Zoodlewump")
-check_centred "board" "$board"
+first_sight "Zoodlewump"
+board=$WID
+check_centred "board" "$board" "$FIRST"
 
 # Keys go to the board; without a window manager nothing gives it the focus.
 xdotool windowfocus --sync "$board" 2>/dev/null
 xdotool key F1
-check_centred "how-to-play window" "$(window_titled "PLZ HLP")"
+first_sight "PLZ HLP"
+check_centred "how-to-play window" "$WID" "$FIRST"
 xdotool key alt+d
 e2e_wait_gone "PLZ HLP"
 
@@ -112,11 +136,13 @@ if [[ $wm == crashed ]]; then
     # for the about box.
     e2e_stop "$E2E_GAME_PID"
     e2e_start_game x11
-    board=$(window_titled "Zoodlewump")
+    first_sight "Zoodlewump"
+    board=$WID
 fi
 xdotool windowfocus --sync "$board" 2>/dev/null
 xdotool key shift+F1
-check_centred "about box" "$(window_titled "about info")"
+first_sight "about info"
+check_centred "about box" "$WID" "$FIRST"
 xdotool key Return
 e2e_wait_gone "about info"
 e2e_log PASS

@@ -2,9 +2,9 @@
 # Window managers and Wayland compositors for the end-to-end tests, each
 # started on the test's own Xvfb, with a HOME of its own so that no user
 # setting and no earlier run reaches it, and waited for until it manages
-# windows. Source it after lib.sh:
+# windows. lib.sh sources it:
 #
-#   source "$(dirname "$0")/lib.sh"; source "$(dirname "$0")/wm.sh"
+#   source "$(dirname "$0")/lib.sh"
 #   e2e_init "$@"; e2e_start_xvfb 1024x768
 #   e2e_start_wm fluxbox || e2e_fail "$E2E_WM_WHY"
 #
@@ -13,7 +13,11 @@
 #   E2E_WAYLAND_WMS               the Wayland compositors, nested in the Xvfb:
 #                                 weston weston-kiosk mutter kwin kwin-full sway;
 #                                 kwin-full is KWin with a window rule that makes the
-#                                 board full screen as it comes up.
+#                                 board full screen as it comes up. Besides them,
+#                                 weston-headless needs no X server and takes no input,
+#                                 and gnome is GNOME's session, mutter with Xwayland
+#                                 (gnome.sh).
+#                                 Weston takes screenshots (weston-screenshooter).
 #   e2e_start_wm NAME             starts NAME on $DISPLAY (its own HOME and, for a
 #                                 compositor, its own XDG_RUNTIME_DIR, mode 700); "none"
 #                                 starts nothing. Waits (15 s at most) until an X11
@@ -90,9 +94,14 @@ EOF
 e2e_start_wm()
 {
     local name=$1 i runtime socket cmd=() env=() user=
-    [[ -n "${DISPLAY:-}" ]] || e2e_fail "e2e_start_wm needs e2e_start_xvfb first"
+    [[ -n "${DISPLAY:-}" || $name == weston-headless ]] || e2e_fail "e2e_start_wm needs e2e_start_xvfb first"
     E2E_WM_NAME=$name E2E_WM_WHY='' E2E_WM_PLATFORM=x11 E2E_WM_PID='' E2E_WM_SESSION='' E2E_WM_BUS='' E2E_WM_BUS_PID=''
     [[ $name == none ]] && return 0
+    if [[ $name == gnome ]]; then
+        E2E_WM_PLATFORM=wayland
+        e2e_start_gnome
+        return
+    fi
     local home="$E2E_TMP/home-$name" log="$E2E_TMP/wm-$name.log"
     e2e_wm_home "$home"
     case "$name" in
@@ -104,22 +113,24 @@ e2e_start_wm()
         twm) cmd=(twm) ;;
         i3) cmd=(i3 -c "$home/.config/i3/config") ;;
         mutter-x11) cmd=(mutter --x11 --sm-disable) ;;
-        weston | weston-kiosk | mutter | kwin | kwin-full | sway) E2E_WM_PLATFORM=wayland ;;
+        weston | weston-kiosk | weston-headless | mutter | kwin | kwin-full | sway) E2E_WM_PLATFORM=wayland ;;
         *) e2e_fail "unknown window manager: $name" ;;
     esac
     if [[ $E2E_WM_PLATFORM == wayland ]]; then
         # The nested compositor's output fills the X screen.
-        local width height
-        IFS=x read -r width height < <(xdpyinfo | awk '/dimensions:/{print $2}')
+        local width=1024 height=768
+        [[ -n ${DISPLAY:-} ]] && IFS=x read -r width height < <(xdpyinfo | awk '/dimensions:/{print $2}')
         runtime="$E2E_TMP/runtime-$name"
         socket="zoodlewump-$name-$$"
         mkdir -p "$runtime" && chmod 700 "$runtime"
         case "$name" in
-            weston | weston-kiosk)
-                local shell=desktop-shell.so
+            weston | weston-kiosk | weston-headless)
+                local shell=desktop-shell.so backend=(--backend=x11-backend.so --output-count=1)
                 [[ $name == weston-kiosk ]] && shell=kiosk-shell.so
-                cmd=(weston --backend=x11-backend.so --use-pixman --socket="$socket" --idle-time=0
-                     --width="$width" --height="$height" --output-count=1 --shell="$shell")
+                [[ $name == weston-headless ]] && backend=(--backend=headless-backend.so)
+                # --debug: the screenshooter may take the screen.
+                cmd=(weston "${backend[@]}" --use-pixman --debug --socket="$socket" --idle-time=0
+                     --width="$width" --height="$height" --shell="$shell")
                 ;;
             mutter)
                 cmd=(mutter --nested --wayland --no-x11 --wayland-display="$socket")
@@ -207,7 +218,7 @@ e2e_start_wm()
             export SWAYSOCK
         fi
     fi
-    e2e_log "$name manages $DISPLAY${WAYLAND_DISPLAY:+ (Wayland $WAYLAND_DISPLAY)}"
+    e2e_log "$name manages ${DISPLAY:-no X display}${WAYLAND_DISPLAY:+ (Wayland $WAYLAND_DISPLAY)}"
     return 0
 }
 
