@@ -9,6 +9,8 @@
 #                          and what the installed game would recommend
 #   scripts/deps.sh test   all of Build-Depends, the autopkgtests' Depends and
 #                          the project's checks: every test's packages
+#   scripts/deps.sh build  all of Build-Depends and the project's checks: the
+#                          build and every test but the end-to-end suite
 #   scripts/deps.sh art    play, plus what tools/make-art/make-art.sh needs
 # As root it runs apt-get; otherwise it prints the one line to run and fails.
 # Works on every Debian release the README names: no list names a package of
@@ -59,10 +61,12 @@ case "${1:-}" in
         mapfile -t wanted < <(relations debian/control Recommends) ;;
     test)
         mapfile -t wanted < <(relations debian/control Recommends; relations debian/tests/control Depends; printf '%s\n' "${check_packages[@]}") ;;
+    build)
+        mapfile -t wanted < <(printf '%s\n' "${check_packages[@]}") ;;
     art)
         profile=(-P nocheck)
         mapfile -t wanted < <(relations debian/control Recommends; printf '%s\n' "${art_packages[@]}") ;;
-    *) echo "usage: $0 play|test|art" >&2; exit 64 ;;
+    *) echo "usage: $0 play|test|build|art" >&2; exit 64 ;;
 esac
 
 # dpkg-checkbuilddeps (in dpkg-dev, which a build needs anyway) names what is
@@ -108,9 +112,11 @@ if [[ $(id -u) -eq 0 ]]; then
     [[ -z "$unmet" ]] || "${build_dep[@]}" -o DPkg::Lock::Timeout=600
     [[ ${#missing_wanted[@]} -eq 0 ]] || "${install[@]}" -o DPkg::Lock::Timeout=600
 else
-    line=""
-    [[ -z "$unmet" ]] || line="sudo $(printf '%q ' "${build_dep[@]}")"
-    [[ ${#missing_wanted[@]} -eq 0 ]] || line="${line:+${line% } && }sudo $(printf '%q ' "${install[@]}")"
+    # The package lists first: a fresh system (a container, a new chroot)
+    # may have none yet.
+    line="sudo apt-get update -q && "
+    [[ -z "$unmet" ]] || line+="sudo $(printf '%q ' "${build_dep[@]}")"
+    [[ ${#missing_wanted[@]} -eq 0 ]] || line="${line% }${unmet:+ &&} sudo $(printf '%q ' "${install[@]}")"
     echo "Missing Debian packages: $missing"
     echo "Run this, then try again:"
     echo "${line% }"

@@ -67,7 +67,8 @@ make_tree() {
     chmod a+x "$dir/scripts/deps.sh"
 }
 
-build_dep='sudo apt-get build-dep -y -q --no-install-recommends'
+update='sudo apt-get update -q &&'
+build_dep="$update sudo apt-get build-dep -y -q --no-install-recommends"
 install='sudo apt-get install -y -q --no-install-recommends'
 # step | what the tree lacks | exit | the sudo line it must print, exactly (empty: no output)
 cases=(
@@ -78,15 +79,18 @@ cases=(
     "test|build|1|$build_dep DIR"
     "play|test-build|0|"
     "test|test-build|1|$build_dep DIR"
-    "play|recommends|1|$install zoodlewump-no-such-plugin"
-    "test|recommends|1|$install zoodlewump-no-such-plugin"
+    "play|recommends|1|$update $install zoodlewump-no-such-plugin"
+    "test|recommends|1|$update $install zoodlewump-no-such-plugin"
     "play|e2e|0|"
-    "test|e2e|1|$install zoodlewump-no-such-test-tool"
-    "test|e2e check|1|$install zoodlewump-no-such-test-tool zoodlewump-no-such-checker"
-    'test|either|1|sudo apt-get satisfy -y -q --no-install-recommends zoodlewump-no-such-server\ \(\>=\ 2\)\ \|\ zoodlewump-no-such-other'
+    "test|e2e|1|$update $install zoodlewump-no-such-test-tool"
+    "test|e2e check|1|$update $install zoodlewump-no-such-test-tool zoodlewump-no-such-checker"
+    'test|either|1|sudo apt-get update -q && sudo apt-get satisfy -y -q --no-install-recommends zoodlewump-no-such-server\ \(\>=\ 2\)\ \|\ zoodlewump-no-such-other'
     "test|build e2e|1|$build_dep DIR && $install zoodlewump-no-such-test-tool"
     "play|check|0|"
-    "art|art|1|$install zoodlewump-no-such-font"
+    "build|e2e|0|"
+    "build|test-build|1|$build_dep DIR"
+    "build|check|1|$update $install zoodlewump-no-such-checker"
+    "art|art|1|$update $install zoodlewump-no-such-font"
     "art|e2e check|0|"
     "art|build art|1|$build_dep -P nocheck DIR && $install zoodlewump-no-such-font"
 )
