@@ -68,6 +68,8 @@ case "${1:-}" in
         mapfile -t wanted < <(relations debian/control Recommends; printf '%s\n' "${art_packages[@]}") ;;
     *) echo "usage: $0 play|test|build|art" >&2; exit 64 ;;
 esac
+# Two tests may name one package: ask for it once.
+mapfile -t wanted < <(printf '%s\n' "${wanted[@]}" | awk 'NF && !seen[$0]++')
 
 # dpkg-checkbuilddeps (in dpkg-dev, which a build needs anyway) names what is
 # missing; without it, everything is.
