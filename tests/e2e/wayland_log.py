@@ -22,9 +22,14 @@ freed, so each creation starts the object afresh.
 import re
 import sys
 
-REQUEST = re.compile(r"^\[\s*[\d.]+\]\s+-> (\w+)@(\d+)\.(\w+)\((.*)\)\s*$")
-NEW_ID = re.compile(r"new id (?:\w+)@(\d+)")
-OBJECT = re.compile(r"(\w+)@(\d+)")
+# libwayland writes a request as
+#   [ 350672.166]  -> wl_registry@2.bind(1, "wl_compositor", 4, new id [unknown]@3)
+# and from 1.23 on names the event queue after the time and joins an
+# interface to its id with "#":
+#   [ 350427.707] {Default Queue}  -> wl_registry#2.bind(1, "wl_compositor", 4, new id [unknown]#3)
+REQUEST = re.compile(r"^\[\s*[\d.]+\]\s+(?:\{[^}]*\}\s+)?-> (\w+)[@#](\d+)\.(\w+)\((.*)\)\s*$")
+NEW_ID = re.compile(r"new id (?:\w+|\[unknown\])[@#](\d+)")
+OBJECT = re.compile(r"(\w+)[@#](\d+)")
 
 
 def numbers(args):

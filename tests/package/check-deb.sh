@@ -12,8 +12,22 @@ deb=$(ls "$out"/zoodlewump_*.deb)
 status=0
 fail() { echo "FAIL: $*" >&2; status=1; }
 
-# Informational tags are listed for the log but do not fail.
-lintian --allow-root --display-info --fail-on error,warning "$changes" || fail "lintian found errors or warnings"
+# Informational tags are listed for the log but do not fail. An override
+# that this release's lintian no longer needs is no fault of the package:
+# Debian 12's lintian finds "teh" in the program, the newer ones' spelling
+# lists have dropped it and call the override mismatched.
+needed_elsewhere=('spelling-error-in-binary teh the')
+# lintian exits 1 on an error tag (read below) and 2 when it could not run.
+lintian_status=0
+report=$(lintian --allow-root --display-info "$changes" 2>&1) || lintian_status=$?
+echo "$report"
+((lintian_status <= 1)) || fail "lintian could not check $changes"
+while IFS= read -r line; do
+    for override in "${needed_elsewhere[@]}"; do
+        [[ $line == *": mismatched-override $override "* ]] && continue 2
+    done
+    fail "lintian: $line"
+done < <(grep -E '^[EW]: ' <<<"$report" || true)
 
 root=$(mktemp -d /tmp/zoodlewump-deb.XXXXXX)
 trap 'rm -rf "$root"' EXIT
@@ -70,6 +84,10 @@ echo "$report"
 # unchecked, such as a string or printf function, fails.
 while IFS= read -r line; do
     [[ $line == *"Fortify Source functions: no, only unprotected functions found!"* ]] && continue
+    # Newer hardening-checks look for branch protection, an AArch64 feature
+    # (BTI, PAC), on every architecture; x86's counterpart is the control
+    # flow integrity above.
+    [[ $line == *"Branch Protection: no"* && $(dpkg --print-architecture) != arm64 ]] && continue
     fail "hardening: ${line# }"
 done < <(grep -E ': no\b' <<<"$report" || true)
 unexpected=$(sed -n 's/^\tunprotected: //p' <<<"$report" | grep -vxE 'memcpy|memmove|memset|poll' || true)

@@ -29,5 +29,7 @@ echo 'DPkg::Lock::Timeout "600";' >"$apt_config"
 export APT_CONFIG=$apt_config
 
 changes=$(ls "$out"/*.changes)
-# 0 means every test ran and passed; a skipped test (2) fails here too.
-autopkgtest "$changes" -- null
+# 0 means every test ran and passed; a skipped test (2) fails here too. The
+# end-to-end autopkgtest is left out: the build tree's ctest runs the same
+# suite on the same code, and twice would double CI's longest part.
+autopkgtest "$changes" --skip-test=e2e -- null
