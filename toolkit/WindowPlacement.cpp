@@ -231,17 +231,28 @@ QPoint centredIn(const QRect& area, const QSize& size)
 // Moves a window into the middle once the window manager has framed it, where
 // it could not be placed so before: the frame was not known before the map
 // (fluxbox, twm, i3), or the window manager placed the frame by rules of its
-// own (i3 takes the client's place as the frame's). Watches only the first
-// two seconds after the map, so it does not fight a player who moves the
-// window later.
+// own (i3 takes the client's place as the frame's).
+// The window is the player's once it is framed: a move or resize by anyone
+// else (the player's drag, another client, a placement rule or tiling layout
+// of the window manager's) ends the watch for good, and the window stays
+// where it was put. The game cannot see who asked for a move (the window
+// manager intercepts the request and tells the window only where it ended
+// up), but it knows where it asked the window to be: after the first framing,
+// a window the game may still correct sits with its client, or its frame,
+// at the place the game last asked for (a window manager honours the static
+// gravity, or takes the place as the frame's) and at the size the game gave
+// it. Only a change of the frame around it (fluxbox draws a dialog's frame in
+// steps) is still corrected. Watches at most the first two seconds after the
+// map in any case.
 // The timers below hand Qt slot objects, which Qt owns and deletes once they
 // have run; the leak checker cannot see into Qt's library.
 // NOLINTBEGIN(clang-analyzer-cplusplus.NewDeleteLeaks)
 class FrameCentring : public QObject, public QAbstractNativeEventFilter {
 public:
-    FrameCentring(QWidget* window, const X11& x, xcb_window_t root, bool publishesExtents)
+    // ASKED is where the game placed the client, in native pixels.
+    FrameCentring(QWidget* window, const X11& x, xcb_window_t root, bool publishesExtents, QRect asked)
         : QObject(window), window_(window), x_(x), id_(xcb_window_t(window->winId())), root_(root),
-          publishesExtents_(publishesExtents)
+          publishesExtents_(publishesExtents), asked_(asked)
     {
         QAbstractEventDispatcher::instance()->installNativeEventFilter(this);
     }
@@ -299,8 +310,12 @@ private:
     void look()
     {
         pending_ = false;
-        if (!window_ || !window_->isVisible() || window_->windowState() != Qt::WindowNoState)
+        if (!window_ || !window_->isVisible())
             return;
+        if (window_->windowState() != Qt::WindowNoState) {
+            deleteLater();  // maximised or full screen by someone's wish
+            return;
+        }
         const auto now = framedNow(x_, id_, root_);
         if (!now || !now->frame)
             return;  // not framed yet
@@ -311,6 +326,13 @@ private:
         if (publishesExtents_ && !now->published)
             return;
         const QRect frame = *now->frame;
+        const bool asGameLeftIt = now->client.size() == asked_.size()
+                                  && (now->client.topLeft() == asked_.topLeft() || frame.topLeft() == asked_.topLeft());
+        if (framed_ && !asGameLeftIt) {
+            deleteLater();  // moved or resized by someone else: it stays there
+            return;
+        }
+        framed_ = true;
         lastFrame() = QMargins(now->client.left() - frame.left(), now->client.top() - frame.top(),
                                frame.right() - now->client.right(), frame.bottom() - now->client.bottom());
         const qreal ratio = window_->devicePixelRatioF();
@@ -331,6 +353,7 @@ private:
         const QPoint client = QPointF(QPointF(now->client.topLeft()) / ratio).toPoint();
         moving_ = true;
         window_->setGeometry(QRect(client + offBy, window_->size()));
+        asked_.moveTopLeft(now->client.topLeft() + offBy * ratio);
     }
 
     QPointer<QWidget> window_;
@@ -338,11 +361,15 @@ private:
     xcb_window_t id_;
     xcb_window_t root_;
     bool publishesExtents_;
+    // Where the game last asked the client to be, in native pixels.
+    QRect asked_;
     bool pending_ = false;
     // A move was asked for: the window manager's answer comes as a
     // ConfigureNotify, and until then the frame is still where it was.
     bool moving_ = false;
     bool watching_ = false;
+    // Seen framed once: from then on only the game's own place is corrected.
+    bool framed_ = false;
     int moves_ = 0;
 };
 // NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)
@@ -394,7 +421,6 @@ void centreOnScreen(QWidget* window)
             native = QMargins(int(extents[0]), int(extents[2]), int(extents[1]), int(extents[3]));
         else if (lastFrame())
             native = *lastFrame();
-        new FrameCentring(window, *x, root, publishesExtents);
     }
     // The window manager's figures are in device pixels, Qt's in logical ones.
     const qreal ratio = screen->devicePixelRatio();
@@ -404,7 +430,11 @@ void centreOnScreen(QWidget* window)
     // A client-area geometry: Qt then asks the window manager to keep the
     // client where it is put and to draw the frame around it, so the framed
     // window comes up centred at once where the frame is known.
-    window->setGeometry(QRect(centredIn(area, size.grownBy(frame)) + QPoint(frame.left(), frame.top()), size));
+    const QRect placed(centredIn(area, size.grownBy(frame)) + QPoint(frame.left(), frame.top()), size);
+    window->setGeometry(placed);
+    if (managed)
+        new FrameCentring(window, *x, root, publishesExtents,
+                          QRect(placed.topLeft() * ratio, placed.size() * ratio));
 }
 
 }  // namespace toolkit
