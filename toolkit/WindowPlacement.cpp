@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <xcb/xcb.h>
 
@@ -44,6 +45,11 @@ struct Xcb {
     decltype(&xcb_get_property_value_length) get_property_value_length;
     decltype(&xcb_send_event) send_event;
     decltype(&xcb_flush) flush;
+    decltype(&xcb_change_window_attributes) change_window_attributes;
+    decltype(&xcb_delete_property) delete_property;
+    decltype(&xcb_grab_server) grab_server;
+    decltype(&xcb_ungrab_server) ungrab_server;
+    decltype(&xcb_set_input_focus) set_input_focus;
 };
 
 // Null when libxcb is not loaded, that is on every window system but X11.
@@ -59,14 +65,19 @@ const Xcb* loadedXcb()
                         ZW_XCB(intern_atom),           ZW_XCB(intern_atom_reply),
                         ZW_XCB(get_property),          ZW_XCB(get_property_reply),
                         ZW_XCB(get_property_value),    ZW_XCB(get_property_value_length),
-                        ZW_XCB(send_event),            ZW_XCB(flush)};
+                        ZW_XCB(send_event),            ZW_XCB(flush),
+                        ZW_XCB(change_window_attributes), ZW_XCB(delete_property),
+                        ZW_XCB(grab_server),           ZW_XCB(ungrab_server),
+                        ZW_XCB(set_input_focus)};
 #undef ZW_XCB
         const bool complete = found.get_geometry && found.get_geometry_reply && found.get_window_attributes
                               && found.get_window_attributes_reply && found.query_tree && found.query_tree_reply
                               && found.translate_coordinates && found.translate_coordinates_reply
                               && found.intern_atom && found.intern_atom_reply && found.get_property
                               && found.get_property_reply && found.get_property_value
-                              && found.get_property_value_length && found.send_event && found.flush;
+                              && found.get_property_value_length && found.send_event && found.flush
+                              && found.change_window_attributes && found.delete_property && found.grab_server
+                              && found.ungrab_server && found.set_input_focus;
         if (!complete)
             return std::nullopt;
         return found;
@@ -374,6 +385,91 @@ private:
 };
 // NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)
 
+// A window manager killed outright leaves its _NET_SUPPORTED list on the
+// root. Qt reads it, and from then on asks that gone window manager to
+// activate each window (_NET_ACTIVE_WINDOW) instead of giving it the
+// keyboard itself: once a box closes, or a click lands on the board, no
+// window of the game is active and no key does anything. So the stale list
+// is taken off the root whenever no window manager holds it: at the start,
+// and when the check window of the one running now goes away. Qt reads the
+// root's list again on the change, and a window manager started later
+// writes its own. A window manager that dies takes the keyboard focus with
+// its frames (it falls back to the pointer's window), so the game's active
+// window takes it back, as the window manager had given it.
+class WindowManagerWatch : public QAbstractNativeEventFilter {
+public:
+    WindowManagerWatch(const X11& x, xcb_window_t root) : x_(x), root_(root)
+    {
+        QAbstractEventDispatcher::instance()->installNativeEventFilter(this);
+        follow();
+    }
+    WindowManagerWatch(const WindowManagerWatch&) = delete;
+    WindowManagerWatch& operator=(const WindowManagerWatch&) = delete;
+    ~WindowManagerWatch() override
+    {
+        if (auto* dispatcher = QAbstractEventDispatcher::instance())
+            dispatcher->removeNativeEventFilter(this);
+    }
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        switch (event->response_type & 0x7f) {
+        case XCB_DESTROY_NOTIFY:
+            if (check_ != XCB_WINDOW_NONE
+                && reinterpret_cast<const xcb_destroy_notify_event_t*>(event)->window == check_) {
+                check_ = XCB_WINDOW_NONE;
+                follow();
+            }
+            break;
+        case XCB_PROPERTY_NOTIFY: {
+            // A window manager started later names its check window.
+            const auto* property = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+            if (property->window == root_ && property->atom == atoms(x_)[SupportingWmCheck])
+                follow();
+            break;
+        }
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    // Watches the check window that the root names, or clears the list the
+    // root still holds if no window manager runs. Under a grab of the server,
+    // so that a window manager starting meanwhile cannot lose its own list.
+    void follow()
+    {
+        const auto& atom = atoms(x_);
+        x_.xcb.grab_server(x_.connection);
+        const auto check = readCardinals(x_, root_, atom[SupportingWmCheck], XCB_ATOM_WINDOW);
+        const bool checkExists =
+            check.size() == 1 && readCardinals(x_, check[0], atom[SupportingWmCheck], XCB_ATOM_WINDOW) == check;
+        if (checkExists) {
+            check_ = check[0];
+            const uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+            x_.xcb.change_window_attributes(x_.connection, check_, XCB_CW_EVENT_MASK, &mask);
+        } else if (!windowManagerRuns(x_, root_)) {
+            if (!check.empty())
+                x_.xcb.delete_property(x_.connection, root_, atom[SupportingWmCheck]);
+            if (!readCardinals(x_, root_, atom[Supported], XCB_ATOM_ATOM).empty())
+                x_.xcb.delete_property(x_.connection, root_, atom[Supported]);
+            if (QWindow* active = QGuiApplication::focusWindow(); active && active->handle())
+                x_.xcb.set_input_focus(x_.connection, XCB_INPUT_FOCUS_PARENT, xcb_window_t(active->winId()),
+                                       XCB_CURRENT_TIME);
+        }
+        x_.xcb.ungrab_server(x_.connection);
+        x_.xcb.flush(x_.connection);
+    }
+
+    X11 x_;
+    xcb_window_t root_;
+    xcb_window_t check_ = XCB_WINDOW_NONE;
+};
+
 }  // namespace
 
 void centreOnScreen(QWidget* window)
@@ -389,6 +485,7 @@ void centreOnScreen(QWidget* window)
     if (x) {
         const auto id = xcb_window_t(window->winId());
         root = rootOf(*x, id);
+        static const WindowManagerWatch watch(*x, root);
         managed = root != XCB_WINDOW_NONE && windowManagerRuns(*x, root);
         publishesExtents = managed && answersFrameRequests(*x, root);
         if (publishesExtents) {

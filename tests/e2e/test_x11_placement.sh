@@ -143,8 +143,21 @@ if [[ $wm == dies || $wm == replaced ]]; then
     [[ $wm == replaced ]] && { e2e_start_wm xfwm4 || e2e_fail "$E2E_WM_WHY"; }
 fi
 
-# Keys go to the board; without a window manager nothing gives it the focus.
-xdotool windowfocus --sync "$board" 2>/dev/null
+# A click on the board gives it the keyboard, as a player would: on its
+# menu bar, right of the menus. Waits until it has it (5 s at most).
+click_board()
+{
+    local x y w h i
+    read -r x y w h < <(window_rect "$board")
+    xdotool mousemove $((x + w - 30)) $((y + 8)) click 1
+    for ((i = 0; i < 50; i++)); do
+        [[ $(xdotool getwindowfocus 2>/dev/null) == "$board" ]] && return 0
+        sleep 0.1
+    done
+    e2e_fail "a click on the board under $wm did not give it the keyboard"
+}
+
+click_board
 xdotool key F1
 pager=$(window_titled "PLZ HLP")
 e2e_frame_places "$pager" "how-to-play window under $wm"
@@ -152,7 +165,7 @@ check_centred "how-to-play window" "$pager"
 xdotool key alt+d
 e2e_wait_gone "PLZ HLP"
 
-xdotool windowfocus --sync "$board" 2>/dev/null
+click_board
 xdotool key shift+F1
 about=$(window_titled "about info")
 e2e_frame_places "$about" "about box under $wm"
@@ -177,7 +190,7 @@ for row in "${moves[@]}"; do
         wid=$(window_titled "$title")
         board=$wid
     else
-        xdotool windowfocus --sync "$board" 2>/dev/null
+        click_board
         xdotool key "$open"
         wid=$(window_titled "$title")
     fi
