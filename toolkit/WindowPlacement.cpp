@@ -401,6 +401,12 @@ public:
     WindowManagerWatch(const X11& x, xcb_window_t root) : x_(x), root_(root)
     {
         QAbstractEventDispatcher::instance()->installNativeEventFilter(this);
+        // Qt may have taken the focus away already when the window manager's
+        // end reaches the game: the window that had it last gets it back.
+        QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, qGuiApp, [this](QWindow* now) {
+            if (now)
+                hadFocus_ = now;
+        });
         follow();
     }
     WindowManagerWatch(const WindowManagerWatch&) = delete;
@@ -457,8 +463,8 @@ private:
                 x_.xcb.delete_property(x_.connection, root_, atom[SupportingWmCheck]);
             if (!readCardinals(x_, root_, atom[Supported], XCB_ATOM_ATOM).empty())
                 x_.xcb.delete_property(x_.connection, root_, atom[Supported]);
-            if (QWindow* active = QGuiApplication::focusWindow(); active && active->handle())
-                x_.xcb.set_input_focus(x_.connection, XCB_INPUT_FOCUS_PARENT, xcb_window_t(active->winId()),
+            if (hadFocus_ && hadFocus_->isVisible() && hadFocus_->handle())
+                x_.xcb.set_input_focus(x_.connection, XCB_INPUT_FOCUS_PARENT, xcb_window_t(hadFocus_->winId()),
                                        XCB_CURRENT_TIME);
         }
         x_.xcb.ungrab_server(x_.connection);
@@ -468,6 +474,7 @@ private:
     X11 x_;
     xcb_window_t root_;
     xcb_window_t check_ = XCB_WINDOW_NONE;
+    QPointer<QWindow> hadFocus_;
 };
 
 }  // namespace
