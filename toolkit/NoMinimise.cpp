@@ -1,5 +1,6 @@
 #include "toolkit/NoMinimise.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMetaObject>
@@ -17,6 +18,7 @@ public:
     {
         window->installEventFilter(this);
         watchHandle();
+        connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &MinimiseUndoer::keepKeyboard);
     }
 
 protected:
@@ -43,6 +45,30 @@ private:
             if (state == Qt::WindowMinimized && onWayland())
                 QMetaObject::invokeMethod(this, &MinimiseUndoer::bringBack, Qt::QueuedConnection);
         });
+    }
+    // NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)
+
+    // A click on a window that this box blocks gives that window the
+    // keyboard under window managers and compositors that do not hand it on
+    // to the box (KWin, sway, Weston): its keys then do nothing, and the box's
+    // own keys reach nobody. The box takes the keyboard back, as an X window
+    // manager such as openbox gives it to the modal window at once.
+    // NOLINTBEGIN(clang-analyzer-cplusplus.NewDeleteLeaks)
+    void keepKeyboard(QWindow* now)
+    {
+        if (!now || !window_->isVisible() || QApplication::activeModalWidget() != window_)
+            return;
+        QWindow* box = window_->windowHandle();
+        if (!box || now == box || !now->isTopLevel())
+            return;
+        // Later, not from inside Qt's own focus change.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (window_->isVisible() && QApplication::activeModalWidget() == window_)
+                    window_->activateWindow();
+            },
+            Qt::QueuedConnection);
     }
     // NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)
 
