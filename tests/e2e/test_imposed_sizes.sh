@@ -52,8 +52,9 @@ e2e_start_xvfb ${SCREEN_W}x$SCREEN_H
 # the keyboard; at the pager moment only). Not under the kiosk shell, where
 # the click raises the full-screen board over the pager and Weston 10 offers
 # no way to hand the pager the keyboard back (xdg-activation), nor under
-# nested mutter, which does not act on the pager's activation request: both
-# still leave the keyboard with the board.
+# nested mutter and sway, which do not act on the pager's activation request
+# (sway also raises the board over the pager): these still leave the
+# keyboard with the board.
 declare -A REQUESTS=(
     [none]="max-message max-twice full resize board-click"
     [openbox]="max-message max-twice full resize board-click"
