@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMetaObject>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <qpa/qplatformwindow.h>
@@ -65,11 +66,25 @@ private:
         QMetaObject::invokeMethod(
             this,
             [this] {
-                if (window_->isVisible() && QApplication::activeModalWidget() == window_)
-                    window_->activateWindow();
+                if (!blocking())
+                    return;
+                window_->activateWindow();
+                // A Wayland compositor may ignore the request (sway, nested
+                // mutter) or offer none (Weston 10); every one of them gives
+                // the keyboard to a window mapped anew.
+                if (onWayland())
+                    QTimer::singleShot(kActivationMs, this, [this] {
+                        if (blocking() && QGuiApplication::focusWindow() != window_->windowHandle())
+                            bringBack();
+                    });
             },
             Qt::QueuedConnection);
     }
+
+    bool blocking() const { return window_->isVisible() && QApplication::activeModalWidget() == window_; }
+
+    // Time for a compositor to act on an activation request.
+    static constexpr int kActivationMs = 200;
     // NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)
 
     static bool onWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }

@@ -49,12 +49,7 @@ e2e_start_xvfb ${SCREEN_W}x$SCREEN_H
 # 760 x 720 at 40,30: larger than each window and within the screen),
 # board-click (with the pager open, a click on the board where the pager
 # leaves it in sight, then the pager's own Alt+D, unfocused: the box keeps
-# the keyboard; at the pager moment only). Not under the kiosk shell, where
-# the click raises the full-screen board over the pager and Weston 10 offers
-# no way to hand the pager the keyboard back (xdg-activation), nor under
-# nested mutter and sway, which do not act on the pager's activation request
-# (sway also raises the board over the pager): these still leave the
-# keyboard with the board.
+# the keyboard; at the pager moment only).
 declare -A REQUESTS=(
     [none]="max-message max-twice full resize board-click"
     [openbox]="max-message max-twice full resize board-click"
@@ -66,9 +61,9 @@ declare -A REQUESTS=(
     [i3]="max-message full resize board-click"
     [mutter-x11]="max-message max-twice full resize board-click"
     [weston]="max-button max-key max-twice full board-click"
-    [weston-kiosk]="none max-button"
-    [sway]="full resize"
-    [mutter]="none"
+    [weston-kiosk]="none max-button board-click"
+    [sway]="full resize board-click"
+    [mutter]="none board-click"
     [kwin]="none full board-click"
     [kwin-full]="none board-click"
 )
