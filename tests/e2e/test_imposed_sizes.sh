@@ -34,7 +34,7 @@ pattern=${2:-.}
 if [[ $pattern == ci ]]; then
     pattern='^(none/resize/fresh|fluxbox/max-twice/faceup|icewm/full/pager|weston/max-key/faceup'
     pattern+='|weston/max-button/pager|weston/full/fresh|weston-kiosk/none/pager|sway/full/faceup'
-    pattern+='|kwin/full/fresh|kwin-full/none/fresh|openbox/full/fresh|kwin/board-click/pager)$'
+    pattern+='|kwin/full/fresh|kwin-full/none/fresh|openbox/full/fresh|kwin/board-click/pager|sway/board-click/pager)$'
 fi
 e2e_need_scan
 e2e_need xdotool wmctrl xwininfo convert compare
