@@ -20,6 +20,7 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace toolkit {
@@ -237,6 +238,26 @@ std::optional<Framed> framedNow(const X11& x, xcb_window_t window, xcb_window_t 
 QPoint centredIn(const QRect& area, const QSize& size)
 {
     return {area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2};
+}
+
+void askFrame(const X11& x, xcb_window_t root, xcb_window_t window)
+{
+    xcb_client_message_event_t request{};
+    request.response_type = XCB_CLIENT_MESSAGE;
+    request.format = 32;
+    request.window = window;
+    request.type = atoms(x)[RequestFrameExtents];
+    x.xcb.send_event(x.connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                     reinterpret_cast<const char*>(&request));
+    x.xcb.flush(x.connection);
+}
+
+// A window never shown, whose frame was asked for at the start (see
+// askForFrameEarly); null once the first window is placed.
+QWindow*& probe()
+{
+    static QWindow* window = nullptr;
+    return window;
 }
 
 // Moves a window into the middle once the window manager has framed it, where
@@ -499,15 +520,7 @@ void centreOnScreen(QWidget* window)
             // Asked for, but not waited for: a window manager may answer late
             // or only once the window is mapped (fluxbox), and the window is
             // moved into place then if the guess below was wrong.
-            xcb_client_message_event_t request{};
-            request.response_type = XCB_CLIENT_MESSAGE;
-            request.format = 32;
-            request.window = id;
-            request.type = atoms(*x)[RequestFrameExtents];
-            x->xcb.send_event(x->connection, 0, root,
-                              XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                              reinterpret_cast<const char*>(&request));
-            x->xcb.flush(x->connection);
+            askFrame(*x, root, id);
         }
     }
     window->adjustSize();
@@ -521,11 +534,17 @@ void centreOnScreen(QWidget* window)
         // the window before is the best guess.
         const auto extents = readCardinals(*x, xcb_window_t(window->winId()), atoms(*x)[FrameExtents],
                                            XCB_ATOM_CARDINAL);
+        const auto early = probe() ? readCardinals(*x, xcb_window_t(probe()->winId()), atoms(*x)[FrameExtents],
+                                                   XCB_ATOM_CARDINAL)
+                                   : std::vector<uint32_t>();
         if (extents.size() == 4)
             native = QMargins(int(extents[0]), int(extents[2]), int(extents[1]), int(extents[3]));
         else if (lastFrame())
             native = *lastFrame();
+        else if (early.size() == 4)
+            native = QMargins(int(early[0]), int(early[2]), int(early[1]), int(early[3]));
     }
+    delete std::exchange(probe(), nullptr);
     // The window manager's figures are in device pixels, Qt's in logical ones.
     const qreal ratio = screen->devicePixelRatio();
     const auto logical = [ratio](int pixels) { return qRound(pixels / ratio); };
@@ -539,6 +558,30 @@ void centreOnScreen(QWidget* window)
     if (managed)
         new FrameCentring(window, *x, root, publishesExtents,
                           QRect(placed.topLeft() * ratio, placed.size() * ratio));
+}
+
+void askForFrameEarly()
+{
+    const auto x = x11();
+    if (!x || probe())
+        return;
+    // Framed as the game's windows are: a fixed size, a title bar, and no
+    // maximise (a frame for a window that can be resized may have more).
+    auto* window = new QWindow;
+    window->setFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                     | Qt::WindowCloseButtonHint);
+    window->setMinimumSize(QSize(64, 64));
+    window->setMaximumSize(QSize(64, 64));
+    window->resize(64, 64);
+    window->create();
+    const auto id = xcb_window_t(window->winId());
+    const xcb_window_t root = rootOf(*x, id);
+    if (root == XCB_WINDOW_NONE || !windowManagerRuns(*x, root) || !answersFrameRequests(*x, root)) {
+        delete window;
+        return;
+    }
+    askFrame(*x, root, id);
+    probe() = window;
 }
 
 }  // namespace toolkit
