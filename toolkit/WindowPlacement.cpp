@@ -240,8 +240,10 @@ QPoint centredIn(const QRect& area, const QSize& size)
     return {area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2};
 }
 
-void askFrame(const X11& x, xcb_window_t root, xcb_window_t window)
+// Sent to the window's root, where the window manager listens.
+void askFrame(const X11& x, xcb_window_t window)
 {
+    const xcb_window_t root = rootOf(x, window);
     xcb_client_message_event_t request{};
     request.response_type = XCB_CLIENT_MESSAGE;
     request.format = 32;
@@ -520,7 +522,7 @@ void centreOnScreen(QWidget* window)
             // Asked for, but not waited for: a window manager may answer late
             // or only once the window is mapped (fluxbox), and the window is
             // moved into place then if the guess below was wrong.
-            askFrame(*x, root, id);
+            askFrame(*x, id);
         }
     }
     window->adjustSize();
@@ -580,7 +582,7 @@ void askForFrameEarly()
         delete window;
         return;
     }
-    askFrame(*x, root, id);
+    askFrame(*x, id);
     probe() = window;
 }
 
