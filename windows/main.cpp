@@ -29,6 +29,7 @@ int main(int argc, char* argv[])
     // No application display name: Qt would append it to every window title.
     QApplication::setApplicationName(QStringLiteral("zoodlewump"));
     QGuiApplication::setDesktopFileName(QStringLiteral("net.gorvat.Zoodlewump"));
+    windowsystem::startWindowSystem();
     toolkit::registerBundledFonts();
 
     frmGorvat_Card board;

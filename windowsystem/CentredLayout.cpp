@@ -41,12 +41,17 @@ private:
         return window_->minimumSize();
     }
 
-    // A main window's size follows its menu bar's height.
+    // A main window's size follows its menu bar's height. In full screen
+    // the window asks for no largest size (see NormalState.h).
     void holdDesignedSize()
     {
         const QSize designed = designedSize();
-        if (window_->minimumSize() != designed || window_->maximumSize() != designed)
+        if (window_->windowState() & Qt::WindowFullScreen) {
+            if (window_->minimumSize() != designed)
+                window_->setMinimumSize(designed);
+        } else if (window_->minimumSize() != designed || window_->maximumSize() != designed) {
             window_->setFixedSize(designed);
+        }
     }
 
     void centre()

@@ -2,8 +2,10 @@
 
 #include "windowsystem/Platform.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QMetaObject>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <qpa/qplatformwindow.h>
@@ -18,6 +20,7 @@ public:
     {
         window->installEventFilter(this);
         watchHandle();
+        connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &MinimiseUndoer::keepKeyboard);
     }
 
 protected:
@@ -45,6 +48,44 @@ private:
                 QMetaObject::invokeMethod(this, &MinimiseUndoer::bringBack, Qt::QueuedConnection);
         });
     }
+    // NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)
+
+    // A click on a window that this box blocks gives that window the
+    // keyboard under window managers and compositors that do not hand it on
+    // to the box (KWin, sway, Weston): its keys then do nothing, and the box's
+    // own keys reach nobody. The box takes the keyboard back, as an X window
+    // manager such as openbox gives it to the modal window at once.
+    // NOLINTBEGIN(clang-analyzer-cplusplus.NewDeleteLeaks)
+    void keepKeyboard(QWindow* now)
+    {
+        if (!now || !window_->isVisible() || QApplication::activeModalWidget() != window_)
+            return;
+        QWindow* box = window_->windowHandle();
+        if (!box || now == box || !now->isTopLevel())
+            return;
+        // Later, not from inside Qt's own focus change.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (!blocking())
+                    return;
+                window_->activateWindow();
+                // A Wayland compositor may ignore the request (sway, nested
+                // mutter) or offer none (Weston 10); every one of them gives
+                // the keyboard to a window mapped anew.
+                if (onWayland())
+                    QTimer::singleShot(kActivationMs, this, [this] {
+                        if (blocking() && QGuiApplication::focusWindow() != window_->windowHandle())
+                            bringBack();
+                    });
+            },
+            Qt::QueuedConnection);
+    }
+
+    bool blocking() const { return window_->isVisible() && QApplication::activeModalWidget() == window_; }
+
+    // Time for a compositor to act on an activation request.
+    static constexpr int kActivationMs = 200;
     // NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)
 
     static bool onWayland() { return platform() == Platform::Wayland; }

@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QMetaObject>
+#include <QScreen>
 #include <QWidget>
 #include <QWindow>
 #include <qpa/qplatformwindow.h>
@@ -58,6 +59,14 @@ protected:
             catchUpWithSize();
         if (event->type() == QEvent::WindowStateChange && watched == window_ && unbound_)
             followFullScreen();
+        if (event->type() == QEvent::WindowStateChange && watched == window_ && !onWayland())
+            growForFullScreen();
+        if (event->type() == QEvent::Resize && watched == window_ && grownForFullScreen_)
+            QMetaObject::invokeMethod(this, &NormalStateKeeper::noticeFullScreenLeft, Qt::QueuedConnection);
+        if (event->type() == QEvent::Resize && watched == window_ && leftFullScreen_ > 0 && !imposed()) {
+            --leftFullScreen_;
+            QMetaObject::invokeMethod(this, &NormalStateKeeper::keepDesignedSize, Qt::QueuedConnection);
+        }
         if (event->type() == QEvent::Resize && watched == window_ && unbound_ && !imposed())
             QMetaObject::invokeMethod(this, &NormalStateKeeper::keepDesignedSize, Qt::QueuedConnection);
         if (event->type() == QEvent::WindowStateChange && watched == window_ && (window_->windowState() & kGrown)) {
@@ -102,6 +111,40 @@ private:
         fullScreen_ = fullScreen;
         sendMaximumSize(window_->windowHandle(), fullScreen ? QSize(0, 0) : designed_);
         window_->update();
+    }
+
+    // An X window manager that grants full screen may still hold a window
+    // to the largest size it asks for (openbox keeps a fixed-size window's
+    // size, in a corner of a black screen). While full screen the window
+    // asks for no largest size, so it takes the screen and shows its layout
+    // in the middle; after, it asks for its designed size again. (Qt owns the
+    // queued call's slot object, as above.)
+    // NOLINTBEGIN(clang-analyzer-cplusplus.NewDeleteLeaks)
+    void growForFullScreen()
+    {
+        const bool fullScreen = window_->windowState() & Qt::WindowFullScreen;
+        if (fullScreen == grownForFullScreen_)
+            return;
+        grownForFullScreen_ = fullScreen;
+        window_->setMaximumSize(fullScreen ? QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX) : window_->minimumSize());
+        if (fullScreen)
+            return;
+        // The window manager's own way back may miss the designed size by a
+        // border (fluxbox gives the client 3 pixels less): the window takes
+        // that size again, now and at the window manager's next resize or two.
+        leftFullScreen_ = 2;
+        QMetaObject::invokeMethod(this, &NormalStateKeeper::keepDesignedSize, Qt::QueuedConnection);
+    }
+    // NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)
+
+    // A window manager that ends full screen by deleting _NET_WM_STATE
+    // (fluxbox) leaves Qt believing the window is still full screen, since
+    // Qt reads only a state that is set. A full-screen window has its
+    // screen's size; at any other size the state is over, and Qt is told.
+    void noticeFullScreenLeft()
+    {
+        if (grownForFullScreen_ && window_->screen() && window_->size() != window_->screen()->geometry().size())
+            window_->setWindowState(window_->windowState() & ~Qt::WindowFullScreen);
     }
 
     // When the compositor's first configure already gives a size (a kiosk
@@ -151,6 +194,8 @@ private:
     QWidget* window_;
     bool unbound_ = false;
     bool fullScreen_ = false;
+    bool grownForFullScreen_ = false;
+    int leftFullScreen_ = 0;
     QSize designed_;
     std::vector<QElapsedTimer> restores_;
 };

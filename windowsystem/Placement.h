@@ -14,4 +14,11 @@ namespace windowsystem {
 // choose placement themselves (Wayland) ignore the request.
 void centreOnScreen(QWidget* window);
 
+// Asks an X window manager at once for the frame it gives a window like the
+// game's, before the first window is built: the answer comes while the game
+// builds the board, which then comes up centred where it stays, its frame
+// known. Without it the first window is placed before the answer comes and
+// moved once framed. Does nothing on other window systems.
+void askForFrameEarly();
+
 }  // namespace windowsystem

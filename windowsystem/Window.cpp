@@ -96,6 +96,11 @@ void paintAndFlushNow(QWidget* widget)
     flushWaylandConnection();
 }
 
+void startWindowSystem()
+{
+    askForFrameEarly();
+}
+
 void choosePlatform(int argc, char* argv[])
 {
     if (const auto platform = preferredPlatform([](const char* name) { return std::getenv(name); },

@@ -43,6 +43,12 @@ void runModal(QDialog& box);
 // before it blocks the event thread in a pause or a message box.
 void paintAndFlushNow(QWidget* widget);
 
+// Readies the window system for the game's windows. Called once the
+// application object exists, before the first window is built: on X11 it asks
+// the window manager at once for the frame it will give them, so that the
+// answer comes while the board is built and the board comes up where it stays.
+void startWindowSystem();
+
 // Asks Qt for the platform plugin the game prefers here (PlatformChoice.h).
 // Called before the application object is made, which is when Qt reads it.
 void choosePlatform(int argc, char* argv[]);

@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <xcb/xcb.h>
 
@@ -20,6 +21,7 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace windowsystem {
@@ -45,6 +47,11 @@ struct Xcb {
     decltype(&xcb_get_property_value_length) get_property_value_length;
     decltype(&xcb_send_event) send_event;
     decltype(&xcb_flush) flush;
+    decltype(&xcb_change_window_attributes) change_window_attributes;
+    decltype(&xcb_delete_property) delete_property;
+    decltype(&xcb_grab_server) grab_server;
+    decltype(&xcb_ungrab_server) ungrab_server;
+    decltype(&xcb_set_input_focus) set_input_focus;
 };
 
 // Null when libxcb is not loaded, that is on every window system but X11.
@@ -60,14 +67,19 @@ const Xcb* loadedXcb()
                         ZW_XCB(intern_atom),           ZW_XCB(intern_atom_reply),
                         ZW_XCB(get_property),          ZW_XCB(get_property_reply),
                         ZW_XCB(get_property_value),    ZW_XCB(get_property_value_length),
-                        ZW_XCB(send_event),            ZW_XCB(flush)};
+                        ZW_XCB(send_event),            ZW_XCB(flush),
+                        ZW_XCB(change_window_attributes), ZW_XCB(delete_property),
+                        ZW_XCB(grab_server),           ZW_XCB(ungrab_server),
+                        ZW_XCB(set_input_focus)};
 #undef ZW_XCB
         const bool complete = found.get_geometry && found.get_geometry_reply && found.get_window_attributes
                               && found.get_window_attributes_reply && found.query_tree && found.query_tree_reply
                               && found.translate_coordinates && found.translate_coordinates_reply
                               && found.intern_atom && found.intern_atom_reply && found.get_property
                               && found.get_property_reply && found.get_property_value
-                              && found.get_property_value_length && found.send_event && found.flush;
+                              && found.get_property_value_length && found.send_event && found.flush
+                              && found.change_window_attributes && found.delete_property && found.grab_server
+                              && found.ungrab_server && found.set_input_focus;
         if (!complete)
             return std::nullopt;
         return found;
@@ -231,20 +243,53 @@ QPoint centredIn(const QRect& area, const QSize& size)
     return {area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2};
 }
 
+// Sent to the window's root, where the window manager listens.
+void askFrame(const X11& x, xcb_window_t window)
+{
+    const xcb_window_t root = rootOf(x, window);
+    xcb_client_message_event_t request{};
+    request.response_type = XCB_CLIENT_MESSAGE;
+    request.format = 32;
+    request.window = window;
+    request.type = atoms(x)[RequestFrameExtents];
+    x.xcb.send_event(x.connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                     reinterpret_cast<const char*>(&request));
+    x.xcb.flush(x.connection);
+}
+
+// A window never shown, whose frame was asked for at the start (see
+// askForFrameEarly); null once the first window is placed.
+QWindow*& probe()
+{
+    static QWindow* window = nullptr;
+    return window;
+}
+
 // Moves a window into the middle once the window manager has framed it, where
 // it could not be placed so before: the frame was not known before the map
 // (fluxbox, twm, i3), or the window manager placed the frame by rules of its
-// own (i3 takes the client's place as the frame's). Watches only the first
-// two seconds after the map, so it does not fight a player who moves the
-// window later.
+// own (i3 takes the client's place as the frame's).
+// The window is the player's once it is framed: a move or resize by anyone
+// else (the player's drag, another client, a placement rule or tiling layout
+// of the window manager's) ends the watch for good, and the window stays
+// where it was put. The game cannot see who asked for a move (the window
+// manager intercepts the request and tells the window only where it ended
+// up), but it knows where it asked the window to be: after the first framing,
+// a window the game may still correct sits with its client, or its frame,
+// at the place the game last asked for (a window manager honours the static
+// gravity, or takes the place as the frame's) and at the size the game gave
+// it. Only a change of the frame around it (fluxbox draws a dialog's frame in
+// steps) is still corrected. Watches at most the first two seconds after the
+// map in any case.
 // The timers below hand Qt slot objects, which Qt owns and deletes once they
 // have run; the leak checker cannot see into Qt's library.
 // NOLINTBEGIN(clang-analyzer-cplusplus.NewDeleteLeaks)
 class FrameCentring : public QObject, public QAbstractNativeEventFilter {
 public:
-    FrameCentring(QWidget* window, const X11& x, xcb_window_t root, bool publishesExtents)
+    // ASKED is where the game placed the client, in native pixels.
+    FrameCentring(QWidget* window, const X11& x, xcb_window_t root, bool publishesExtents, QRect asked)
         : QObject(window), window_(window), x_(x), id_(xcb_window_t(window->winId())), root_(root),
-          publishesExtents_(publishesExtents)
+          publishesExtents_(publishesExtents), asked_(asked)
     {
         QAbstractEventDispatcher::instance()->installNativeEventFilter(this);
     }
@@ -302,8 +347,12 @@ private:
     void look()
     {
         pending_ = false;
-        if (!window_ || !window_->isVisible() || window_->windowState() != Qt::WindowNoState)
+        if (!window_ || !window_->isVisible())
             return;
+        if (window_->windowState() != Qt::WindowNoState) {
+            deleteLater();  // maximised or full screen by someone's wish
+            return;
+        }
         const auto now = framedNow(x_, id_, root_);
         if (!now || !now->frame)
             return;  // not framed yet
@@ -314,6 +363,13 @@ private:
         if (publishesExtents_ && !now->published)
             return;
         const QRect frame = *now->frame;
+        const bool asGameLeftIt = now->client.size() == asked_.size()
+                                  && (now->client.topLeft() == asked_.topLeft() || frame.topLeft() == asked_.topLeft());
+        if (framed_ && !asGameLeftIt) {
+            deleteLater();  // moved or resized by someone else: it stays there
+            return;
+        }
+        framed_ = true;
         lastFrame() = QMargins(now->client.left() - frame.left(), now->client.top() - frame.top(),
                                frame.right() - now->client.right(), frame.bottom() - now->client.bottom());
         const qreal ratio = window_->devicePixelRatioF();
@@ -334,6 +390,7 @@ private:
         const QPoint client = QPointF(QPointF(now->client.topLeft()) / ratio).toPoint();
         moving_ = true;
         window_->setGeometry(QRect(client + offBy, window_->size()));
+        asked_.moveTopLeft(now->client.topLeft() + offBy * ratio);
     }
 
     QPointer<QWidget> window_;
@@ -341,14 +398,110 @@ private:
     xcb_window_t id_;
     xcb_window_t root_;
     bool publishesExtents_;
+    // Where the game last asked the client to be, in native pixels.
+    QRect asked_;
     bool pending_ = false;
     // A move was asked for: the window manager's answer comes as a
     // ConfigureNotify, and until then the frame is still where it was.
     bool moving_ = false;
     bool watching_ = false;
+    // Seen framed once: from then on only the game's own place is corrected.
+    bool framed_ = false;
     int moves_ = 0;
 };
 // NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)
+
+// A window manager killed outright leaves its _NET_SUPPORTED list on the
+// root. Qt reads it, and from then on asks that gone window manager to
+// activate each window (_NET_ACTIVE_WINDOW) instead of giving it the
+// keyboard itself: once a box closes, or a click lands on the board, no
+// window of the game is active and no key does anything. So the stale list
+// is taken off the root whenever no window manager holds it: at the start,
+// and when the check window of the one running now goes away. Qt reads the
+// root's list again on the change, and a window manager started later
+// writes its own. A window manager that dies takes the keyboard focus with
+// its frames (it falls back to the pointer's window), so the game's active
+// window takes it back, as the window manager had given it.
+class WindowManagerWatch : public QAbstractNativeEventFilter {
+public:
+    WindowManagerWatch(const X11& x, xcb_window_t root) : x_(x), root_(root)
+    {
+        QAbstractEventDispatcher::instance()->installNativeEventFilter(this);
+        // Qt may have taken the focus away already when the window manager's
+        // end reaches the game: the window that had it last gets it back.
+        QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, qGuiApp, [this](QWindow* now) {
+            if (now)
+                hadFocus_ = now;
+        });
+        follow();
+    }
+    WindowManagerWatch(const WindowManagerWatch&) = delete;
+    WindowManagerWatch& operator=(const WindowManagerWatch&) = delete;
+    ~WindowManagerWatch() override
+    {
+        if (auto* dispatcher = QAbstractEventDispatcher::instance())
+            dispatcher->removeNativeEventFilter(this);
+    }
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        switch (event->response_type & 0x7f) {
+        case XCB_DESTROY_NOTIFY:
+            if (check_ != XCB_WINDOW_NONE
+                && reinterpret_cast<const xcb_destroy_notify_event_t*>(event)->window == check_) {
+                check_ = XCB_WINDOW_NONE;
+                follow();
+            }
+            break;
+        case XCB_PROPERTY_NOTIFY: {
+            // A window manager started later names its check window.
+            const auto* property = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+            if (property->window == root_ && property->atom == atoms(x_)[SupportingWmCheck])
+                follow();
+            break;
+        }
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    // Watches the check window that the root names, or clears the list the
+    // root still holds if no window manager runs. Under a grab of the server,
+    // so that a window manager starting meanwhile cannot lose its own list.
+    void follow()
+    {
+        const auto& atom = atoms(x_);
+        x_.xcb.grab_server(x_.connection);
+        const auto check = readCardinals(x_, root_, atom[SupportingWmCheck], XCB_ATOM_WINDOW);
+        const bool checkExists =
+            check.size() == 1 && readCardinals(x_, check[0], atom[SupportingWmCheck], XCB_ATOM_WINDOW) == check;
+        if (checkExists) {
+            check_ = check[0];
+            const uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+            x_.xcb.change_window_attributes(x_.connection, check_, XCB_CW_EVENT_MASK, &mask);
+        } else if (!windowManagerRuns(x_, root_)) {
+            if (!check.empty())
+                x_.xcb.delete_property(x_.connection, root_, atom[SupportingWmCheck]);
+            if (!readCardinals(x_, root_, atom[Supported], XCB_ATOM_ATOM).empty())
+                x_.xcb.delete_property(x_.connection, root_, atom[Supported]);
+            if (hadFocus_ && hadFocus_->isVisible() && hadFocus_->handle())
+                x_.xcb.set_input_focus(x_.connection, XCB_INPUT_FOCUS_PARENT, xcb_window_t(hadFocus_->winId()),
+                                       XCB_CURRENT_TIME);
+        }
+        x_.xcb.ungrab_server(x_.connection);
+        x_.xcb.flush(x_.connection);
+    }
+
+    X11 x_;
+    xcb_window_t root_;
+    xcb_window_t check_ = XCB_WINDOW_NONE;
+    QPointer<QWindow> hadFocus_;
+};
 
 }  // namespace
 
@@ -365,21 +518,14 @@ void centreOnScreen(QWidget* window)
     if (x) {
         const auto id = xcb_window_t(window->winId());
         root = rootOf(*x, id);
+        static const WindowManagerWatch watch(*x, root);
         managed = root != XCB_WINDOW_NONE && windowManagerRuns(*x, root);
         publishesExtents = managed && answersFrameRequests(*x, root);
         if (publishesExtents) {
             // Asked for, but not waited for: a window manager may answer late
             // or only once the window is mapped (fluxbox), and the window is
             // moved into place then if the guess below was wrong.
-            xcb_client_message_event_t request{};
-            request.response_type = XCB_CLIENT_MESSAGE;
-            request.format = 32;
-            request.window = id;
-            request.type = atoms(*x)[RequestFrameExtents];
-            x->xcb.send_event(x->connection, 0, root,
-                              XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                              reinterpret_cast<const char*>(&request));
-            x->xcb.flush(x->connection);
+            askFrame(*x, id);
         }
     }
     window->adjustSize();
@@ -393,12 +539,17 @@ void centreOnScreen(QWidget* window)
         // the window before is the best guess.
         const auto extents = readCardinals(*x, xcb_window_t(window->winId()), atoms(*x)[FrameExtents],
                                            XCB_ATOM_CARDINAL);
+        const auto early = probe() ? readCardinals(*x, xcb_window_t(probe()->winId()), atoms(*x)[FrameExtents],
+                                                   XCB_ATOM_CARDINAL)
+                                   : std::vector<uint32_t>();
         if (extents.size() == 4)
             native = QMargins(int(extents[0]), int(extents[2]), int(extents[1]), int(extents[3]));
         else if (lastFrame())
             native = *lastFrame();
-        new FrameCentring(window, *x, root, publishesExtents);
+        else if (early.size() == 4)
+            native = QMargins(int(early[0]), int(early[2]), int(early[1]), int(early[3]));
     }
+    delete std::exchange(probe(), nullptr);
     // The window manager's figures are in device pixels, Qt's in logical ones.
     const qreal ratio = screen->devicePixelRatio();
     const auto logical = [ratio](int pixels) { return qRound(pixels / ratio); };
@@ -407,7 +558,35 @@ void centreOnScreen(QWidget* window)
     // A client-area geometry: Qt then asks the window manager to keep the
     // client where it is put and to draw the frame around it, so the framed
     // window comes up centred at once where the frame is known.
-    window->setGeometry(QRect(centredIn(area, size.grownBy(frame)) + QPoint(frame.left(), frame.top()), size));
+    const QRect placed(centredIn(area, size.grownBy(frame)) + QPoint(frame.left(), frame.top()), size);
+    window->setGeometry(placed);
+    if (managed)
+        new FrameCentring(window, *x, root, publishesExtents,
+                          QRect(placed.topLeft() * ratio, placed.size() * ratio));
+}
+
+void askForFrameEarly()
+{
+    const auto x = x11();
+    if (!x || probe())
+        return;
+    // Framed as the game's windows are: a fixed size, a title bar, and no
+    // maximise (a frame for a window that can be resized may have more).
+    auto* window = new QWindow;
+    window->setFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                     | Qt::WindowCloseButtonHint);
+    window->setMinimumSize(QSize(64, 64));
+    window->setMaximumSize(QSize(64, 64));
+    window->resize(64, 64);
+    window->create();
+    const auto id = xcb_window_t(window->winId());
+    const xcb_window_t root = rootOf(*x, id);
+    if (root == XCB_WINDOW_NONE || !windowManagerRuns(*x, root) || !answersFrameRequests(*x, root)) {
+        delete window;
+        return;
+    }
+    askFrame(*x, id);
+    probe() = window;
 }
 
 }  // namespace windowsystem

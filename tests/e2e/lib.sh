@@ -106,6 +106,15 @@
 #                                 Returns 1 if it was not caught there within SECONDS
 #                                 (default 3), e.g. because the function never ran.
 #   e2e_thaw PID                  SIGCONT after e2e_freeze_in.
+#   e2e_watch_root                records every window made, moved, mapped or reparented
+#                                 straight under the X root from now on (xev), for
+#                                 e2e_frame_places.
+#   e2e_frame_places WID [WHAT]   once all is idle, sets E2E_FRAME_PLACES to the places
+#                                 ("X,Y ...") that the
+#                                 frame around client WID (the window right under the
+#                                 root that holds it) took from its map until now, and
+#                                 logs them; the first is where it was mapped. Needs
+#                                 e2e_watch_root before the window was mapped.
 #   e2e_track PID                 adds PID to the processes stopped at exit.
 #   e2e_stop PID                  TERM, then KILL after 3 s, one pid.
 #   e2e_fail MSG / e2e_log MSG    report and exit 1 / report.
@@ -578,6 +587,48 @@ e2e_freeze_in()
 }
 
 e2e_thaw() { kill -CONT "$1" 2>/dev/null; }
+
+e2e_watch_root()
+{
+    e2e_need xev
+    E2E_ROOT_EVENTS="$E2E_TMP/root-events.log"
+    xev -root -event substructure >"$E2E_ROOT_EVENTS" 2>&1 &
+    e2e_track $!
+}
+
+e2e_frame_places()
+{
+    local wid=$1 what=${2:-window $1} top parent root places
+    [[ -n ${E2E_ROOT_EVENTS:-} ]] || e2e_fail "e2e_frame_places needs e2e_watch_root first"
+    e2e_wait_idle "$E2E_GAME_PID"
+    root=$(xwininfo -root | awk '/Window id:/{print $4}')
+    top=$(printf '0x%x' "$wid")
+    while parent=$(xwininfo -children -id "$top" 2>/dev/null | awk '/Parent window id:/{print $4}') \
+        && [[ -n $parent && $parent != "$root" ]]; do
+        top=$parent
+    done
+    # xev writes one event in a block of lines; each names the window it is
+    # about after "window" (the last such word), and its place as "(X,Y)".
+    places=$(awk -v top="$top" '
+        function done_event() {
+            if (about == top && place != "") {
+                if (kind == "MapNotify") mapped = 1
+                if (mapped && place != last) { out = out (out == "" ? "" : " ") place }
+                last = place
+            } else if (about == top && kind == "MapNotify" && !mapped) {
+                mapped = 1; out = last
+            }
+            kind = ""; about = ""; place = ""
+        }
+        /^[A-Za-z]+ event,/ { done_event(); kind = $1 }
+        {
+            for (i = 1; i < NF; ++i) if ($i == "window") { about = $(i + 1); sub(/,$/, "", about) }
+            if (match($0, /\(-?[0-9]+,-?[0-9]+\)/)) place = substr($0, RSTART + 1, RLENGTH - 2)
+        }
+        END { done_event(); print out }' "$E2E_ROOT_EVENTS")
+    e2e_log "$what: the frame took $(wc -w <<<"$places") place(s) from its map: $places"
+    E2E_FRAME_PLACES=$places
+}
 
 e2e_need_scan()
 {

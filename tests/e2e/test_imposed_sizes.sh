@@ -34,7 +34,7 @@ pattern=${2:-.}
 if [[ $pattern == ci ]]; then
     pattern='^(none/resize/fresh|fluxbox/max-twice/faceup|icewm/full/pager|weston/max-key/faceup'
     pattern+='|weston/max-button/pager|weston/full/fresh|weston-kiosk/none/pager|sway/full/faceup'
-    pattern+='|kwin/full/fresh|kwin-full/none/fresh)$'
+    pattern+='|kwin/full/fresh|kwin-full/none/fresh|openbox/full/fresh|kwin/board-click/pager|sway/board-click/pager)$'
 fi
 e2e_need_scan
 e2e_need xdotool wmctrl xwininfo convert compare
@@ -46,23 +46,26 @@ e2e_start_xvfb ${SCREEN_W}x$SCREEN_H
 # Requests: none (the window as it comes up), max-message (_NET_WM_STATE by client message), max-button (the
 # title bar's maximise button), max-twice (two maximise requests 0.35 s
 # apart), full (full screen), resize (a programmatic move and resize to
-# 760 x 720 at 40,30: larger than each window and within the screen).
+# 760 x 720 at 40,30: larger than each window and within the screen),
+# board-click (with the pager open, a click on the board where the pager
+# leaves it in sight, then the pager's own Alt+D, unfocused: the box keeps
+# the keyboard; at the pager moment only).
 declare -A REQUESTS=(
-    [none]="max-message max-twice full resize"
-    [openbox]="max-message max-twice full resize"
-    [xfwm4]="max-message max-twice full resize"
-    [metacity]="max-message max-twice full resize"
-    [fluxbox]="max-message max-twice full resize"
-    [icewm]="max-message max-twice full resize"
-    [twm]="max-message full resize"
-    [i3]="max-message full resize"
-    [mutter-x11]="max-message max-twice full resize"
-    [weston]="max-button max-key max-twice full"
-    [weston-kiosk]="none max-button"
-    [sway]="full resize"
-    [mutter]="none"
-    [kwin]="none full"
-    [kwin-full]="none"
+    [none]="max-message max-twice full resize board-click"
+    [openbox]="max-message max-twice full resize board-click"
+    [xfwm4]="max-message max-twice full resize board-click"
+    [metacity]="max-message max-twice full resize board-click"
+    [fluxbox]="max-message max-twice full resize board-click"
+    [icewm]="max-message max-twice full resize board-click"
+    [twm]="max-message full resize board-click"
+    [i3]="max-message full resize board-click"
+    [mutter-x11]="max-message max-twice full resize board-click"
+    [weston]="max-button max-key max-twice full board-click"
+    [weston-kiosk]="none max-button board-click"
+    [sway]="full resize board-click"
+    [mutter]="none board-click"
+    [kwin]="none full board-click"
+    [kwin-full]="none board-click"
 )
 # mutter nested takes no request that the test can send without its session
 # services: there the board must come up whole and play. KWin takes full
@@ -70,6 +73,9 @@ declare -A REQUESTS=(
 # screen as it comes up (a window rule).
 WMS=(none openbox xfwm4 metacity fluxbox icewm twm i3 mutter-x11 weston weston-kiosk sway mutter kwin kwin-full)
 MOMENTS=(fresh faceup pager)
+
+# Whether the table has the case "WM/REQUEST/MOMENT".
+in_table() { [[ $1 != */board-click/* || $1 == */pager ]]; }
 
 # Qt's own title bar on Wayland has a border of the window's colour.
 readonly BORDER=3 TITLE=30
@@ -163,11 +169,19 @@ opaque_within_buffer()
 }
 
 # The window's client area on X11 (empty on Wayland unless the compositor's
-# area is known for REQUEST).
+# area is known for REQUEST). A window that a window manager made full screen
+# fills the screen, even where the window manager would keep a fixed-size
+# window's size (openbox); one that refused leaves it whole where it was.
 window_area()
 {
     if [[ $E2E_WM_PLATFORM == x11 ]]; then
-        e2e_client_rect "$(target_window)"
+        local wid
+        wid=$(target_window)
+        if [[ $1 == full ]] && xprop -id "$wid" _NET_WM_STATE 2>/dev/null | grep -q _NET_WM_STATE_FULLSCREEN; then
+            echo "0 0 $SCREEN_W $SCREEN_H"
+        else
+            e2e_client_rect "$wid"
+        fi
     else
         wayland_area "$1"
     fi
@@ -202,6 +216,10 @@ check_designed()
 send_request()
 {
     local request=$1 phase=$2 wid
+    if [[ $request == board-click ]]; then
+        box_keeps_keys "$phase"
+        return
+    fi
     if [[ $E2E_WM_PLATFORM == x11 ]]; then
         wid=$(target_window)
         case "$request/$phase" in
@@ -243,6 +261,28 @@ send_request()
         resize/start) swaymsg resize set 700 760 >/dev/null && swaymsg move position 40 0 >/dev/null ;;
         resize/end) swaymsg resize set ${LAYOUT_SIZE/ / } >/dev/null ;;
     esac
+}
+
+# With the pager open, "start" clicks the top row of the board, which the
+# pager leaves in sight; "end" then gives Alt+D without focusing anything,
+# and the pager must close within 3 s: the click handed the keyboard back to
+# it. Sets BOX_CLOSED.
+box_keeps_keys()
+{
+    local sx sy i
+    if [[ $1 == start ]]; then
+        read -r sx sy < <(spot_middle 2)
+        xdotool mousemove 0 0 mousemove "$sx" "$sy" click 1
+        e2e_wait_idle "$E2E_GAME_PID" 20
+        return
+    fi
+    xdotool key alt+d
+    for ((i = 0; i < 15; i++)); do
+        settle
+        find_layout || { BOX_CLOSED=1; return 0; }
+        sleep 0.2
+    done
+    case_fail "after a click on the board, the pager's Alt+D did nothing: the box lost the keyboard"
 }
 
 # KWin's own request path for full screen, as its shortcut or window menu
@@ -325,12 +365,15 @@ run_case()
     LAYOUT_SIZE="${LAYOUT#* * }"
     [[ $target == board ]] && BOARD_LAYOUT=$LAYOUT
 
+    BOX_CLOSED=
     send_request "$request" start
     check_window "$request" "during" || return 1
-    send_request "$request" end
-    alive "after the request ended" && check_designed || return 1
+    send_request "$request" end || return 1
+    if [[ -z $BOX_CLOSED ]]; then
+        alive "after the request ended" && check_designed || return 1
+    fi
 
-    [[ $target == pager ]] && key alt+d
+    [[ $target == pager && -z $BOX_CLOSED ]] && key alt+d
     target=board
     settle
     find_layout board || { case_fail "the board is not shown whole at the end"; return 1; }
@@ -371,7 +414,7 @@ for wm in "${WMS[@]}"; do
     wanted=0
     for request in ${REQUESTS[$wm]}; do
         for moment in "${MOMENTS[@]}"; do
-            [[ "$wm/$request/$moment" =~ $pattern ]] && wanted=1
+            [[ "$wm/$request/$moment" =~ $pattern ]] && in_table "$wm/$request/$moment" && wanted=1
         done
     done
     ((wanted)) || continue
@@ -387,7 +430,7 @@ for wm in "${WMS[@]}"; do
     for request in ${REQUESTS[$wm]}; do
         for moment in "${MOMENTS[@]}"; do
             case_name="$wm/$request/$moment"
-            [[ $case_name =~ $pattern ]] || continue
+            [[ $case_name =~ $pattern ]] && in_table "$case_name" || continue
             if ! kill -0 "$E2E_GAME_PID" 2>/dev/null; then
                 start_game || { case_fail "the game could not be started again"; continue; }
             fi

@@ -5,15 +5,21 @@
 # window manager publishes it in _NET_WORKAREA). Whatever the window manager
 # does with the frame (answers the frame request at once, only at the map,
 # never, or has crashed and left its properties behind), the game ends up
-# there.
+# there. And the window is the player's: each window of the game (the board,
+# the pager, the about box, a message box), moved by another client at once
+# after it is mapped and again while the game may still be correcting its
+# frame, stays where it was put. The log gives the places each frame took
+# from its map until it came to rest.
 #
 #   test_x11_placement.sh GAME WM      WM: a row of the table below
 #
-# One table, a row a window manager: "none", an X11 name from wm.sh, or
-# "crashed" (openbox killed with -9 before the game starts); and what each
-# window's frame must do besides: "stays", the window is placed before it is
-# mapped, so that it stays where it was first seen, and the window manager
-# publishes its frame (_NET_FRAME_EXTENTS); or "-", nothing more.
+# One table, a row a window manager: "none", an X11 name from wm.sh,
+# "crashed" (openbox killed with -9 before the game starts), "dies" (killed
+# with -9 once the board is up) or "replaced" (killed once the board is up
+# and xfwm4 started in its place); and what each window's frame must do
+# besides: "stays", the window is placed before it is mapped, so that it
+# stays where it was first seen, and the window manager publishes its frame
+# (_NET_FRAME_EXTENTS); or "-", nothing more.
 declare -A ROWS=(
     [openbox]=stays
     [xfwm4]=-
@@ -24,6 +30,8 @@ declare -A ROWS=(
     [i3]=-
     [none]=-
     [crashed]=-
+    [dies]=-
+    [replaced]=-
 )
 
 source "$(dirname "$0")/lib.sh"
@@ -33,12 +41,16 @@ wm=${2:?which window manager}
 e2e_need xdotool xprop xwininfo
 
 e2e_start_xvfb 1024x768
-if [[ $wm == crashed ]]; then
-    e2e_start_wm openbox || e2e_fail "$E2E_WM_WHY"
-    e2e_crash_wm
-else
-    e2e_start_wm "$wm" || e2e_fail "$E2E_WM_WHY"
-fi
+case $wm in
+    crashed | dies | replaced) e2e_start_wm openbox || e2e_fail "$E2E_WM_WHY" ;;
+    *) e2e_start_wm "$wm" || e2e_fail "$E2E_WM_WHY" ;;
+esac
+[[ $wm == crashed ]] && e2e_crash_wm
+e2e_watch_root
+# Without a window manager at the end, what one left behind on the root
+# (_NET_WORKAREA, _NET_FRAME_EXTENTS on the board) no longer counts.
+unmanaged=
+[[ $wm == crashed || $wm == dies ]] && unmanaged=1
 e2e_start_game x11
 
 # Prints "X Y W H" of window WID on the screen, its border included (xwininfo
@@ -58,7 +70,7 @@ frame_rect()
 {
     local wid=$1 extents l r t b x y w h
     extents=$(xprop -id "$wid" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p' | tr -d ,)
-    if [[ -n $extents && $wm != crashed ]]; then
+    if [[ -n $extents && -z $unmanaged ]]; then
         read -r l r t b <<<"$extents"
         read -r x y w h < <(window_rect "$wid")
         echo $((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))
@@ -81,7 +93,7 @@ work_area_middle()
     local area ax ay aw ah
     read -r area < <(xprop -root _NET_WORKAREA 2>/dev/null | sed -n 's/.*= //p' | tr -d ,)
     read -r ax ay aw ah _ <<<"${area:-0 0 1024 768}"
-    [[ $wm == crashed ]] && read -r ax ay aw ah <<<"0 0 1024 768"
+    [[ -n $unmanaged ]] && read -r ax ay aw ah <<<"0 0 1024 768"
     mid_x2=$((2 * ax + aw)) mid_y2=$((2 * ay + ah)) work_area="${aw}x$ah at $ax,$ay"
 }
 
@@ -118,31 +130,103 @@ first_sight()
     FIRST=$(e2e_client_rect "$WID")
 }
 
+# Moves window WID (WHAT) with xdotool to X,Y, as a script or a window
+# manager's placement rule would, and checks once all is idle that it is
+# still there: the client at X,Y or its frame there (a window manager may
+# take the place for either).
+moved_stays()
+{
+    local what=$1 wid=$2 to_x=$3 to_y=$4 x y w h fx fy
+    xdotool windowmove "$wid" "$to_x" "$to_y"
+    e2e_wait_idle "$E2E_GAME_PID"
+    read -r x y w h < <(window_rect "$wid")
+    read -r fx fy w h < <(frame_rect "$wid")
+    e2e_log "$what moved to $to_x,$to_y under $wm: client at $x,$y, frame at $fx,$fy"
+    near "$x,$y" "$to_x,$to_y" || near "$fx,$fy" "$to_x,$to_y" \
+        || e2e_fail "$what under $wm: moved to $to_x,$to_y, but it is back at $x,$y (frame $fx,$fy)"
+}
+
+# Whether the points "X,Y" and "X,Y" lie within a pixel of each other.
+near()
+{
+    local ax ay bx by
+    IFS=, read -r ax ay <<<"$1"
+    IFS=, read -r bx by <<<"$2"
+    ((ax - bx <= 1 && bx - ax <= 1 && ay - by <= 1 && by - ay <= 1))
+}
+
 first_sight "Zoodlewump"
 board=$WID
+e2e_frame_places "$board" "board under $wm"
 check_centred "board" "$board" "$FIRST"
 
-# Keys go to the board; without a window manager nothing gives it the focus.
-xdotool windowfocus --sync "$board" 2>/dev/null
+if [[ $wm == dies || $wm == replaced ]]; then
+    # Mid-game: the board stays up, and no longer framed by the one that
+    # placed it.
+    e2e_crash_wm
+    [[ $wm == replaced ]] && { e2e_start_wm xfwm4 || e2e_fail "$E2E_WM_WHY"; }
+fi
+
+# A click on the board gives it the keyboard, as a player would: on its
+# menu bar, right of the menus. Waits until it has it (5 s at most).
+click_board()
+{
+    local x y w h i
+    read -r x y w h < <(window_rect "$board")
+    xdotool mousemove $((x + w - 30)) $((y + 8)) click 1
+    for ((i = 0; i < 50; i++)); do
+        [[ $(xdotool getwindowfocus 2>/dev/null) == "$board" ]] && return 0
+        sleep 0.1
+    done
+    e2e_fail "a click on the board under $wm did not give it the keyboard"
+}
+
+click_board
 xdotool key F1
 first_sight "PLZ HLP"
+e2e_frame_places "$WID" "how-to-play window under $wm"
 check_centred "how-to-play window" "$WID" "$FIRST"
 xdotool key alt+d
 e2e_wait_gone "PLZ HLP"
 
-if [[ $wm == crashed ]]; then
-    # With a crashed window manager's properties left behind, the board
-    # takes no key once a box has closed, a fault of its own: a fresh game
-    # for the about box.
-    e2e_stop "$E2E_GAME_PID"
-    e2e_start_game x11
-    first_sight "Zoodlewump"
-    board=$WID
-fi
-xdotool windowfocus --sync "$board" 2>/dev/null
+click_board
 xdotool key shift+F1
 first_sight "about info"
+e2e_frame_places "$WID" "about box under $wm"
 check_centred "about box" "$WID" "$FIRST"
 xdotool key Return
 e2e_wait_gone "about info"
+
+# Moved at once after the map, then again once that settled: each window of
+# the game stays where it is put. "WINDOW|TITLE|KEY TO OPEN|KEY TO CLOSE";
+# no key to open: a new game, whose board is moved.
+moves=(
+    "board|Zoodlewump||"
+    "how-to-play window|PLZ HLP|F1|alt+d"
+    "about box|about info|shift+F1|Return"
+    "message box|^Solution$|F3|Return"
+)
+for row in "${moves[@]}"; do
+    IFS='|' read -r what title open close <<<"$row"
+    if [[ -z $open ]]; then
+        e2e_stop "$E2E_GAME_PID"
+        e2e_start_game x11
+        wid=$(e2e_wait_window "$title" 10) || exit 1
+        board=$wid
+    else
+        click_board
+        xdotool key "$open"
+        wid=$(e2e_wait_window "$title" 10) || exit 1
+    fi
+    # Sideways only: a window manager keeps a frame as tall as the board
+    # within the screen's height.
+    read -r x y _ < <(window_rect "$wid")
+    moved_stays "$what" "$wid" 137 "$y"
+    moved_stays "$what" "$wid" 161 "$y"
+    if [[ -n $close ]]; then
+        xdotool windowfocus --sync "$wid" 2>/dev/null
+        xdotool key "$close"
+        e2e_wait_gone "$title"
+    fi
+done
 e2e_log PASS
