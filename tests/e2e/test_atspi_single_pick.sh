@@ -41,17 +41,25 @@ for ((deal = 0; deal < 6; deal++)); do
     ((deal > 0)) && { xdotool windowfocus --sync "$board"; xdotool key F2; }
     click_spot 0
     read -r -a now < <(faces)
+    if [[ ${now[0]} == imgZorp ]]; then
+        e2e_wait_window "ZORP" 10 >/dev/null || exit 1
+        xdotool key Return
+        continue
+    fi
     [[ ${now[0]} == imgCard* ]] || { xdotool key Return; continue; }
     click_spot 1
     echo "press 1" >&"${CLIENT[1]}"
     read -r -t 10 answer <&"${CLIENT[0]}"
     [[ $answer == pressed ]] || e2e_fail "the press was not made: $answer"
     e2e_wait_idle "$E2E_GAME_PID"
-    if xdotool search --onlyvisible --name "ZORP" >/dev/null 2>&1; then
+    read -r -a now < <(faces)
+    # The Zorp's box may be still on its way to the screen when the game has
+    # gone idle in it: the Zorp's face says it will come.
+    if [[ ${now[1]} == imgZorp ]] || xdotool search --onlyvisible --name "ZORP" >/dev/null 2>&1; then
+        e2e_wait_window "ZORP" 10 >/dev/null || exit 1
         xdotool key Return
         continue
     fi
-    read -r -a now < <(faces)
     [[ ${now[0]} == imgEmpty && ${now[1]} == imgEmpty ]] && continue
     e2e_log "after the mismatch: ${now[*]}"
     for ((spot = 0; spot < 25; spot++)); do
