@@ -58,7 +58,11 @@ protected:
             catchUpWithSize();
         if (event->type() == QEvent::WindowStateChange && watched == window_ && unbound_)
             followFullScreen();
-        if (event->type() == QEvent::Resize && watched == window_ && unbound_ && !imposed())
+        // Before the first picture too: Qt 6.8 learns only from the first
+        // configure that the compositor leaves the title bar to it (KWin
+        // 6.3), and then fits its frame into the size it had announced,
+        // squeezing the window below its designed size.
+        if (event->type() == QEvent::Resize && watched == window_ && (unbound_ || onWayland()) && !imposed())
             QMetaObject::invokeMethod(this, &NormalStateKeeper::keepDesignedSize, Qt::QueuedConnection);
         if (event->type() == QEvent::WindowStateChange && watched == window_ && (window_->windowState() & kGrown)) {
             // Later, not from inside the change: the window system is still
