@@ -324,14 +324,15 @@ send_request()
 # KWin's own request path for full screen, as its shortcut or window menu
 # would take (nested, KWin has neither without its session services): a
 # KWin script, loaded over KWin's session bus, that sets the target window's
-# full-screen property; "end" clears it.
+# full-screen property; "end" clears it. (KWin 5 lists its windows with
+# clientList, KWin 6 with windowList.)
 kwin_full_screen()
 {
     local on=true script="$E2E_TMP/kwin-full-$((++KWIN_SCRIPTS)).js" caption="Gorvat's Zoodlewump!!!1"
     [[ $1 == end ]] && on=false
     [[ $target == pager ]] && caption="ZOMG PLZ HLP ME WIN GAEMZ!"
     cat >"$script" <<EOF
-var windows = workspace.clientList();
+var windows = workspace.windowList ? workspace.windowList() : workspace.clientList();
 for (var i = 0; i < windows.length; ++i)
     if (windows[i].caption === "$caption")
         windows[i].fullScreen = $on;
