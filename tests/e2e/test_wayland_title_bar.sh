@@ -90,12 +90,13 @@ box_title() { case $1 in board) echo "Gorvat" ;; pager) echo "ZOMG PLZ HLP" ;; a
 # box's edge from a neighbour of the same grey.
 told_size()
 {
+    # (libwayland 1.23 writes an object as xdg_toplevel#38, before as @38.)
     awk -v title="$(box_title "$1")" '
-        /\.get_toplevel\(new id xdg_toplevel@/ {
-            match($0, /xdg_surface@[0-9]+/); s = substr($0, RSTART, RLENGTH)
-            match($0, /xdg_toplevel@[0-9]+\)/); of[substr($0, RSTART, RLENGTH - 1)] = s
+        /\.get_toplevel\(new id xdg_toplevel[@#]/ {
+            match($0, /xdg_surface[@#][0-9]+/); s = substr($0, RSTART, RLENGTH)
+            match($0, /xdg_toplevel[@#][0-9]+\)/); of[substr($0, RSTART, RLENGTH - 1)] = s
         }
-        index($0, ".set_title(\"" title) { match($0, /xdg_toplevel@[0-9]+/); surface = of[substr($0, RSTART, RLENGTH)]; size = "" }
+        index($0, ".set_title(\"" title) { match($0, /xdg_toplevel[@#][0-9]+/); surface = of[substr($0, RSTART, RLENGTH)]; size = "" }
         surface != "" && index($0, "-> " surface ".set_window_geometry(") {
             split(substr($0, index($0, "geometry(") + 9), v, /[,)] */); size = v[3] " " v[4]
         }
