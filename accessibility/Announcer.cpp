@@ -5,20 +5,23 @@
 
 namespace accessibility {
 
-Announcer::Announcer(QWidget* parent) : QObject(parent)
+Announcer::Announcer(QWidget* parent) : QObject(parent), parent_(parent)
 {
-    for (auto& slot : elements_) {
-        auto* element = new QWidget(parent);
-        // Nothing to see or to point at, and no part of the window's design:
-        // it is there to be read. (Left without a name, as the design's
-        // elements all have one.)
-        element->setGeometry(0, 0, 0, 0);
-        element->setFocusPolicy(Qt::NoFocus);
-        element->setAttribute(Qt::WA_TransparentForMouseEvents);
-        // Hidden, too: flat review and mouse review pass it by, so that old
-        // news (the faces of cards since turned back) is not read again.
-        element->hide();
-        slot = element;
+    if constexpr (!kAnnounces) {
+        for (auto& slot : elements_) {
+            auto* element = new QWidget(parent);
+            // Nothing to see or to point at, and no part of the window's
+            // design: it is there to be read. (Left without a name, as the
+            // design's elements all have one.)
+            element->setGeometry(0, 0, 0, 0);
+            element->setFocusPolicy(Qt::NoFocus);
+            element->setAttribute(Qt::WA_TransparentForMouseEvents);
+            // Hidden, too: flat review and mouse review pass it by, so that
+            // old news (the faces of cards since turned back) is not read
+            // again.
+            element->hide();
+            slot = element;
+        }
     }
     delay_.setSingleShot(true);
     delay_.setInterval(kDelay);
@@ -42,19 +45,26 @@ QString Announcer::takeWaiting()
 void Announcer::clear()
 {
     for (QWidget* element : elements_)
-        element->setAccessibleName(QString());
+        if (element)
+            element->setAccessibleName(QString());
 }
 
 void Announcer::tell()
 {
     if (waiting_.isEmpty())
         return;
+    const QString sentence = std::exchange(waiting_, QString());
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessibleAnnouncementEvent announcement(parent_, sentence);
+    QAccessible::updateAccessibility(&announcement);
+#else
     QWidget* element = elements_[next_];
     next_ = 1 - next_;
-    element->setAccessibleName(std::exchange(waiting_, QString()));
+    element->setAccessibleName(sentence);
     QAccessibleEvent focus(element, QAccessible::Focus);
     QAccessible::updateAccessibility(&focus);
-    emit told(element);
+#endif
+    emit told(sentence);
 }
 
 }  // namespace accessibility

@@ -1,10 +1,8 @@
 #include "accessibility/MessageBoxAccessible.h"
 
 #include "accessibility/Announcer.h"
-#include "accessibility/Factories.h"
 
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QEventLoop>
 #include <QLabel>
 #include <QMessageBox>
@@ -12,28 +10,11 @@
 
 namespace accessibility {
 
-namespace {
-
-constexpr QLatin1StringView kIconName("qt_msgboxex_icon_label");
-
-QAccessibleInterface* iconFactory(const QString& className, QObject* object)
+void readKindWithText(QMessageBox& box, const QString& kind)
 {
-    if (className != QLatin1String("QLabel") || !object || object->objectName() != kIconName)
-        return nullptr;
-    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::StaticText);
-}
-
-}  // namespace
-
-void readIconsAsText()
-{
-    installFactory(iconFactory);
-}
-
-void nameIcon(QMessageBox& box, const QString& kind)
-{
-    if (auto* iconLabel = box.findChild<QLabel*>(kIconName))
-        iconLabel->setAccessibleName(kind);
+    // The label that shows the box's text (Qt's name for it).
+    if (auto* text = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+        text->setAccessibleName(kind + QLatin1Char(' ') + text->text());
 }
 
 // The settling timer hands Qt a slot object, which Qt owns and deletes when

@@ -5,12 +5,12 @@ class QString;
 
 namespace accessibility {
 
-// A message box's icon reaches assistive technology as text, its kind in
-// words ("Warning"): screen readers read a box's texts when it opens, but not
-// its pictures. Called before the box is built, whose elements may be asked
-// for as they are made; then `box`'s icon is given its kind.
-void readIconsAsText();
-void nameIcon(QMessageBox& box, const QString& kind);
+// A message box's icon tells a sighted player its kind ("Warning"); screen
+// readers read a box's texts when it opens, but not its pictures, and Orca 48
+// reads no text there of fewer than three words, so the kind in a text of its
+// own would go unsaid. The box's text is read with its kind in front instead:
+// "Warning ZOMG, ZORP'D! ;[". Called once the box's text is set.
+void readKindWithText(QMessageBox& box, const QString& kind);
 
 // A screen reader still handling the click or key that led to a box takes
 // the box's focus for that input's own and reads only its button. With one

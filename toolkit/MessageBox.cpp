@@ -10,7 +10,6 @@ namespace toolkit {
 std::unique_ptr<QMessageBox> makeMessageBox(QWidget* owner, const QString& text, const QString& title,
                                             game::MessageIcon icon)
 {
-    accessibility::readIconsAsText();
     QMessageBox::Icon qtIcon = QMessageBox::Information;
     QString kind;
     switch (icon) {
@@ -30,7 +29,7 @@ std::unique_ptr<QMessageBox> makeMessageBox(QWidget* owner, const QString& text,
     auto box = std::make_unique<QMessageBox>(qtIcon, title, text, QMessageBox::Ok, owner);
     box->setTextFormat(Qt::PlainText);
     box->setObjectName(QStringLiteral("gameMessageBox"));
-    accessibility::nameIcon(*box, kind);
+    accessibility::readKindWithText(*box, kind);
     windowsystem::adoptWindow(box.get(), windowsystem::WindowKind::MessageBox);
     return box;
 }

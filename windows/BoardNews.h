@@ -33,8 +33,8 @@ public:
     explicit BoardNews(frmGorvat_Card& board);
 
 signals:
-    // The news has been given to `element`, which now holds the accessibility focus.
-    void told(QObject* element);
+    // The news has gone out to assistive technology (accessibility::Announcer).
+    void told(const QString& sentence);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

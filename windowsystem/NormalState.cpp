@@ -27,6 +27,11 @@ constexpr Qt::WindowStates kGrown = Qt::WindowMaximized;
 // rather than the two taking turns forever. A player asking twice does not.
 constexpr int kInsistCount = 3;
 constexpr int kInsistMs = 2000;
+// Qt 6.7 and later take the size a Wayland compositor configures as it
+// comes, beyond the window's own size limits; before, Qt held the window to
+// them (see unboundOnWayland).
+constexpr bool kQtTakesConfiguredSize = QT_VERSION >= QT_VERSION_CHECK(6, 7, 0);
+constexpr QSize kUnbounded(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 
 bool onWayland()
 {
@@ -48,10 +53,11 @@ protected:
     {
         if (event->type() == QEvent::WinIdChange && watched == window_ && window_->windowHandle())
             window_->windowHandle()->installEventFilter(this);
-        if (event->type() == QEvent::Show && watched == window_ && onWayland() && window_->windowHandle()) {
+        if (event->type() == QEvent::Show && watched == window_ && onWayland() && window_->windowHandle()
+            && !kQtTakesConfiguredSize) {
             // Before the window's first configure, which Qt would hold to
             // this size too.
-            window_->windowHandle()->setMaximumSize(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+            window_->windowHandle()->setMaximumSize(kUnbounded);
         }
         if (event->type() == QEvent::Expose && watched != window_ && !unbound_ && onWayland())
             unboundOnWayland();
@@ -67,7 +73,11 @@ protected:
             --leftFullScreen_;
             QMetaObject::invokeMethod(this, &NormalStateKeeper::keepDesignedSize, Qt::QueuedConnection);
         }
-        if (event->type() == QEvent::Resize && watched == window_ && unbound_ && !imposed())
+        // Before the first picture too: Qt 6.8 learns only from the first
+        // configure that the compositor leaves the title bar to it (KWin
+        // 6.3), and then fits its frame into the size it had announced,
+        // squeezing the window below its designed size.
+        if (event->type() == QEvent::Resize && watched == window_ && (unbound_ || onWayland()) && !imposed())
             QMetaObject::invokeMethod(this, &NormalStateKeeper::keepDesignedSize, Qt::QueuedConnection);
         if (event->type() == QEvent::WindowStateChange && watched == window_ && (window_->windowState() & kGrown)) {
             // Later, not from inside the change: the window system is still
@@ -83,20 +93,26 @@ private:
     // largest sizes agree, and the window must then take the size it is
     // given. Qt 6.4 instead holds the window to its largest size and shows
     // the designed size in the maximised state, which breaks the protocol:
-    // the compositor ends the connection. So Qt is told no largest size, and
-    // the compositor is told the designed one directly, which keeps the
-    // window out of tiling and without a maximise button where the
-    // compositor honours it.
+    // the compositor ends the connection. So before Qt 6.7 Qt is told no
+    // largest size, and the compositor is told the designed one directly,
+    // which keeps the window out of tiling and without a maximise button
+    // where the compositor honours it. From Qt 6.7 on, Qt's own largest size
+    // stays, which Qt tells the compositor itself, and its own title bar
+    // then offers no maximise either.
     void unboundOnWayland()
     {
         QWindow* handle = window_->windowHandle();
         designed_ = window_->minimumSize().grownBy(handle->frameMargins());
         unbound_ = true;
-        handle->setMaximumSize(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
-        if (window_->windowState() & Qt::WindowFullScreen)
+        if (!kQtTakesConfiguredSize)
+            handle->setMaximumSize(kUnbounded);
+        if (window_->windowState() & Qt::WindowFullScreen) {
             fullScreen_ = true;
-        else
+            if (kQtTakesConfiguredSize)
+                handle->setMaximumSize(kUnbounded);
+        } else if (!kQtTakesConfiguredSize) {
             sendMaximumSize(handle, designed_);
+        }
     }
 
     // In full screen a compositor may hold the window to the largest size it
@@ -109,7 +125,10 @@ private:
         if (fullScreen == fullScreen_)
             return;
         fullScreen_ = fullScreen;
-        sendMaximumSize(window_->windowHandle(), fullScreen ? QSize(0, 0) : designed_);
+        if (kQtTakesConfiguredSize)
+            window_->windowHandle()->setMaximumSize(fullScreen ? kUnbounded : window_->maximumSize());
+        else
+            sendMaximumSize(window_->windowHandle(), fullScreen ? QSize(0, 0) : designed_);
         window_->update();
     }
 

@@ -50,6 +50,26 @@ const Wayland& loadedWayland()
     return wayland;
 }
 
+// The game's connection to the compositor, or null when not on Wayland. Qt
+// 6.5 and later hand it out publicly; before, only its private native
+// interface does.
+wl_display* connectionDisplay()
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+#define ZW_PUBLIC_WAYLAND_DISPLAY QT_CONFIG(wayland)
+#else
+#define ZW_PUBLIC_WAYLAND_DISPLAY 0
+#endif
+#if ZW_PUBLIC_WAYLAND_DISPLAY
+    auto* application = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QWaylandApplication>() : nullptr;
+    return application ? application->display() : nullptr;
+#else
+    QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
+    return native ? static_cast<wl_display*>(native->nativeResourceForIntegration(QByteArrayLiteral("wl_display")))
+                  : nullptr;
+#endif
+}
+
 }  // namespace
 
 void sendMaximumSize(QWindow* window, QSize size)
@@ -68,10 +88,9 @@ void sendMaximumSize(QWindow* window, QSize size)
 void flushWaylandConnection()
 {
     const Wayland& wayland = loadedWayland();
-    QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
-    if (!wayland.display_flush || !wayland.display_get_fd || !native)
+    if (!wayland.display_flush || !wayland.display_get_fd)
         return;
-    auto* display = static_cast<wl_display*>(native->nativeResourceForIntegration(QByteArrayLiteral("wl_display")));
+    wl_display* display = connectionDisplay();
     if (!display)
         return;
     while (wayland.display_flush(display) < 0) {

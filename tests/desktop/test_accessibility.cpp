@@ -452,33 +452,35 @@ TEST_F(AccessibleBoard, EveryLabelReadsWhatItShowsWhereItStands)
 }
 
 // A box's icon tells a sighted player its kind; a screen reader reads a box's
-// texts when it opens, but not its pictures.
+// texts when it opens, but not its pictures, and (Orca 48) no text of fewer
+// than three words: the kind is read as the start of the box's text.
 TEST(AccessibleMessageBox, SaysItsKindAsText)
 {
     struct Case {
         game::MessageIcon icon;
-        const char* kind;
+        const char* reading;
     };
-    for (const Case& c : {Case{game::MessageIcon::Information, "Information"}, Case{game::MessageIcon::Warning, "Warning"},
-                          Case{game::MessageIcon::Error, "Error"}}) {
-        SCOPED_TRACE(c.kind);
-        QString read;
-        QAccessible::Role role = QAccessible::NoRole;
+    const QString text = QStringLiteral("You're losar!! ZOMGLOL XD");
+    for (const Case& c : {Case{game::MessageIcon::Information, "Information You're losar!! ZOMGLOL XD"},
+                          Case{game::MessageIcon::Warning, "Warning You're losar!! ZOMGLOL XD"},
+                          Case{game::MessageIcon::Error, "Error You're losar!! ZOMGLOL XD"}}) {
+        SCOPED_TRACE(c.reading);
+        QStringList read;
         QTimer::singleShot(0, [&] {
             QWidget* box = QApplication::activeModalWidget();
             ASSERT_NE(box, nullptr);
+            // What a screen reader says of a box as it opens: its texts, as
+            // their names, those of three words or more.
             for (QObject* child : box->findChildren<QWidget*>()) {
                 QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(child);
-                if (iface->text(QAccessible::Name) == QLatin1String(c.kind)) {
-                    read = iface->text(QAccessible::Name);
-                    role = iface->role();
-                }
+                const QString name = iface->text(QAccessible::Name);
+                if (iface->role() == QAccessible::StaticText && name.split(QLatin1Char(' '), Qt::SkipEmptyParts).size() >= 3)
+                    read << name;
             }
             box->close();
         });
-        toolkit::showMessageBox(nullptr, QStringLiteral("text"), QStringLiteral("title"), c.icon);
-        EXPECT_EQ(read.toStdString(), c.kind);
-        EXPECT_EQ(role, QAccessible::StaticText);
+        toolkit::showMessageBox(nullptr, text, QStringLiteral("title"), c.icon);
+        EXPECT_EQ(read.join(QLatin1Char('|')).toStdString(), c.reading);
     }
 }
 

@@ -1,7 +1,9 @@
-// What a screen reader is told, unasked, after each command on the board: the
-// focus the board gives to its news (never the keyboard focus), read with the
-// name that the news element has when it takes the focus.
+// What a screen reader is told, unasked, after each command on the board, as
+// it reaches the accessibility bridge: an announcement (Qt 6.8 on), or the
+// focus the board gives to a news element (never the keyboard focus), read
+// with the name that element has when it takes the focus.
 #include "fakes/BoxAnswerer.h"
+#include "accessibility/Announcer.h"
 #include "fakes/RecordingBoardView.h"
 #include "toolkit/PictureElement.h"
 #include "windows/BoardNews.h"
@@ -13,6 +15,9 @@
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QWidget>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 
 #include <gtest/gtest.h>
 
@@ -27,25 +32,31 @@ constexpr std::array<int, 25> kLayout = {1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 
 
 struct Told {
     QString text;
-    QObject* element;
-    qint64 afterMs;  // since the command's end
+    QObject* element;  // what the event came from: the focused element, or the window announcing
+    qint64 afterMs;    // since the command's end
 };
 
-// Every news the board tells, as it gives the focus to it. (The offscreen
-// platform has no accessibility bridge to watch; the end-to-end test with a
+// Every news the board tells, as the accessibility bridge gets it. (The
+// offscreen platform has no bridge of its own; the end-to-end test with a
 // real screen reader hears what reaches one.)
 class FocusRecorder {
 public:
-    explicit FocusRecorder(frmGorvat_Card& board)
+    explicit FocusRecorder(frmGorvat_Card&)
     {
-        auto* news = board.findChild<windows::BoardNews*>();
-        EXPECT_NE(news, nullptr);
-        if (news)
-            QObject::connect(news, &windows::BoardNews::told, news, [this](QObject* element) {
-                QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(element);
-                told.push_back({iface ? iface->text(QAccessible::Name) : QString(), element, clock_.elapsed()});
-            });
+        self_ = this;
+        QAccessible::installUpdateHandler(&FocusRecorder::update);
+        // As a screen reader's arrival turns on the bridge, which Qt's
+        // widgets tell nothing until then.
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
     }
+    ~FocusRecorder()
+    {
+        QAccessible::installUpdateHandler(nullptr);
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(false);
+        self_ = nullptr;
+    }
+    FocusRecorder(const FocusRecorder&) = delete;
+    FocusRecorder& operator=(const FocusRecorder&) = delete;
 
     void commandEnded()
     {
@@ -65,6 +76,26 @@ public:
     std::vector<Told> told;
 
 private:
+    static void update(QAccessibleEvent* event)
+    {
+        if (!self_)
+            return;
+        if (event->type() == QAccessible::Focus) {
+            // The news elements are hidden; a shown widget taking the focus
+            // is the keyboard's, checked on its own.
+            auto* widget = qobject_cast<QWidget*>(event->object());
+            QAccessibleInterface* iface = event->accessibleInterface();
+            if (widget && !widget->isVisible() && iface)
+                self_->told.push_back({iface->text(QAccessible::Name), event->object(), self_->clock_.elapsed()});
+        }
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        if (event->type() == QAccessible::Announcement)
+            self_->told.push_back({static_cast<QAccessibleAnnouncementEvent*>(event)->message(), event->object(),
+                                   self_->clock_.elapsed()});
+#endif
+    }
+
+    static inline FocusRecorder* self_ = nullptr;
     QElapsedTimer clock_;
 };
 
@@ -175,8 +206,14 @@ TEST_F(BoardNews, IsToldSoonAfterTheCommandWithoutTakingTheKeyboardFocus)
         // Late enough for a screen reader to be done with the click. (How
         // soon it is heard is the end-to-end test's to tell.)
         EXPECT_GE(told.afterMs, 150);
-        // A screen reader says nothing when the focus goes where it already is.
-        EXPECT_NE(told.element, lastElement);
+        if (accessibility::Announcer::kAnnounces) {
+            // Announced by the board itself, which keeps the focus it had.
+            EXPECT_EQ(told.element, board->centralWidget());
+        } else {
+            // A screen reader says nothing when the focus goes where it
+            // already is.
+            EXPECT_NE(told.element, lastElement);
+        }
         lastElement = told.element;
         EXPECT_EQ(QApplication::focusWidget(), keyboardFocus);
     }

@@ -21,7 +21,12 @@ if len(sys.argv) > 2 and sys.argv[2]:
 
 from orca import orca  # noqa: E402
 
-manager = orca.getSettingsManager()
+# Orca 43 hands its settings manager out itself; later ones from their own module.
+if hasattr(orca, 'getSettingsManager'):
+    manager = orca.getSettingsManager()
+else:
+    from orca import settings_manager  # noqa: E402
+    manager = settings_manager.get_manager()
 if not manager:
     sys.exit('no settings manager')
 manager.activate(prefs, {
@@ -30,5 +35,5 @@ manager.activate(prefs, {
     # A tutorial hint after each object would be heard in every check.
     'enableTutorialMessages': False,
 })
-sys.path.insert(0, manager.getPrefsDir())
+sys.path.insert(0, manager.getPrefsDir() if hasattr(manager, 'getPrefsDir') else manager.get_prefs_dir())
 sys.exit(orca.main())

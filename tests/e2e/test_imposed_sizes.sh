@@ -288,14 +288,15 @@ box_keeps_keys()
 # KWin's own request path for full screen, as its shortcut or window menu
 # would take (nested, KWin has neither without its session services): a
 # KWin script, loaded over KWin's session bus, that sets the target window's
-# full-screen property; "end" clears it.
+# full-screen property; "end" clears it. (KWin 5 lists its windows with
+# clientList, KWin 6 with windowList.)
 kwin_full_screen()
 {
     local on=true script="$E2E_TMP/kwin-full-$((++KWIN_SCRIPTS)).js" caption
     [[ $1 == end ]] && on=false
     caption=$(window_field "$target" 3)
     cat >"$script" <<EOF
-var windows = workspace.clientList();
+var windows = workspace.windowList ? workspace.windowList() : workspace.clientList();
 for (var i = 0; i < windows.length; ++i)
     if (windows[i].caption === "$caption")
         windows[i].fullScreen = $on;

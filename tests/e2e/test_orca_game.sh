@@ -8,7 +8,8 @@
 # pager's pages and the about box; each said once, and soon; and a face-down
 # card never named by its face.
 #
-# Speech is what speech-dispatcher was asked to say (orca_lib.sh). Set
+# Speech is what speech-dispatcher was asked to say (orca_lib.sh). A push
+# button is a "push button" to Orca 43 and a "button" to Orca 48. Set
 # E2E_ORCA_TRANSCRIPT=FILE to keep all of it, with the time since the start.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/orca_lib.sh"
@@ -69,7 +70,8 @@ declare -A BOX_TEXT=(
     ["Teh supar w00t!"]="Information You're winnar!! ZOMGLOL XD"
     ["Obligatory nonsensical message!"]="Warning You, good sir/madam, are a bugger"
     ["Oh noez!"]="Error You're losar!! ZOMGLOL XD"
-    ["Solution"]="Information Fine, n00b dot dot dot  here's the solution!"
+    # (Orca 43 spells the ellipsis out; Orca 48 leaves it to the voice.)
+    ["Solution"]="Information Fine, n00b( dot dot dot  |\\.\\.\\. )here's the solution!"
 )
 BOXES_SEEN=()
 
@@ -80,7 +82,7 @@ answer_box()
     local mark=$1 title
     title=$(orca_said_since "$mark" | grep -m1 '^alert ' | sed -E 's/^alert (.*)\.$/\1/; s/^alert //')
     [[ -n ${BOX_TEXT[$title]:-} ]] || e2e_fail "an unknown box: $title"
-    orca_wait_said "$mark" "OK push button" 10 >/dev/null || e2e_fail "the box \"$title\" was not read to its button"
+    orca_wait_said "$mark" "OK (push )?button" 10 >/dev/null || e2e_fail "the box \"$title\" was not read to its button"
     said_once "$mark" "^alert $title"
     said_once "$mark" "^${BOX_TEXT[$title]}"
     BOXES_SEEN+=("$title")
@@ -200,7 +202,7 @@ done
 e2e_log "won: $pairs pairs, $zorps Zorps"
 
 # Every card the pointer went over was face down: mouse review said so.
-bad=$(orca_said_since "$m0" | grep -E '^Card, row' | grep -v 'face down push button' | head -n 3)
+bad=$(orca_said_since "$m0" | grep -E '^Card, row' | grep -vE 'face down (push )?button' | head -n 3)
 [[ -z $bad ]] || e2e_fail "a card under the pointer was read as: $bad"
 
 # A new deal, the solution, and a new deal again for the pager and the about box.
@@ -212,7 +214,16 @@ mark=$(orca_mark)
 orca_key F1
 orca_wait_said "$mark" "^ZOMG PLZ HLP ME WIN GAEMZ! dialog Welcome to Gorvat's Zoodlewump" 10 >/dev/null ||
     e2e_fail "the pager was not read when it opened"
-orca_wait_said "$mark" "^Next >> push button" 10 >/dev/null || e2e_fail "the pager's button was not read"
+orca_wait_said "$mark" "^Next >> (push )?button" 10 >/dev/null || e2e_fail "the pager's button was not read"
+# Flat review (keypad 8, then 7 line by line up) reads the page where it
+# stands: its pictures and every line of its text, not only the button row
+# where the focus is.
+mark=$(orca_mark)
+orca_key KP_Up KP_Home KP_Home KP_Home KP_Home KP_Home KP_Home
+for words in "the host's avatar" "Welcome to Gorvat's Zoodlewump" "Snorkwell" "Click Next to begin"; do
+    orca_wait_said "$mark" "$words" 10 >/dev/null || e2e_fail "flat review did not reach page 1's \"$words\""
+done
+
 for turn in "Return 2" "Return 3" "alt+n 4" "Return 5" "Return 6" "alt+p 5"; do
     read -r keys page <<<"$turn"
     # (The speech server may cut "Page 3 of 6." after the number.)
@@ -238,7 +249,7 @@ orca_wait_said "$mark" "^Gorvat's Zoodlewump!!!1" 10 >/dev/null || e2e_fail "whe
 # The about box: its name, version and every heading with its names.
 mark=$(orca_mark)
 orca_key shift+F1
-orca_wait_said "$mark" "^Whatever\. push button" 10 >/dev/null || e2e_fail "the about box was not read to its button"
+orca_wait_said "$mark" "^Whatever\. (push )?button" 10 >/dev/null || e2e_fail "the about box was not read to its button"
 for row in "Gorvat's Zoodlewump!!!1, Version 1\.Hold-on-there's-the-doorbell" \
     "Programming: Snorkwell\. Art: Snorkwell, Tobble, Dr\. Quazzle" \
     "Jokes/Inspiration: Dr\. Quazzle and the Gorvat Community\. Original Concept: Dr\. Quazzle" \

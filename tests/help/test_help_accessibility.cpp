@@ -92,9 +92,7 @@ TEST(AccessiblePager, EachPageTurnTellsTheNewPage)
     auto* announcer = help.findChild<accessibility::Announcer*>();
     ASSERT_NE(announcer, nullptr);
     QStringList told;
-    QObject::connect(announcer, &accessibility::Announcer::told, [&](QObject* element) {
-        told << QAccessible::queryAccessibleInterface(element)->text(QAccessible::Name);
-    });
+    QObject::connect(announcer, &accessibility::Announcer::told, [&](const QString& sentence) { told << sentence; });
     auto turn = [&](const char* button) {
         const qsizetype before = told.size();
         help.findChild<QPushButton*>(QString::fromUtf8(button))->click();
