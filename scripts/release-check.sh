@@ -62,10 +62,6 @@ case $suite in
             e2e_gnome_wayland_face_during_pause
             # "first sight at scale 2 is not 25 twice-size card backs"
             e2e_x11_board_at_scale_2
-            # "the click ... did not press the maximise button" (weston title bars)
-            e2e_wayland_title_bar_buttons
-            # Orca 48: "the screen reader exited"
-            e2e_x11_screen_reader_game
             # "the AT-SPI client found no cards"
             e2e_atspi_single_pick
             # "the board window did not appear", "during: the game ended", fluxbox
