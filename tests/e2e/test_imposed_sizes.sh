@@ -279,7 +279,7 @@ box_keeps_keys()
     xdotool key alt+d
     for ((i = 0; i < 15; i++)); do
         settle
-        find_layout || { BOX_CLOSED=1; return 0; }
+        find_layout "$target" || { BOX_CLOSED=1; return 0; }
         sleep 0.2
     done
     case_fail "after a click on the board, the pager's Alt+D did nothing: the box lost the keyboard"
