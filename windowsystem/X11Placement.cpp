@@ -289,7 +289,7 @@ public:
     // ASKED is where the game placed the client, in native pixels.
     FrameCentring(QWidget* window, const X11& x, xcb_window_t root, bool publishesExtents, QRect asked)
         : QObject(window), window_(window), x_(x), id_(xcb_window_t(window->winId())), root_(root),
-          publishesExtents_(publishesExtents), asked_(asked)
+          publishesExtents_(publishesExtents), asked_(asked), before_(asked.topLeft())
     {
         QAbstractEventDispatcher::instance()->installNativeEventFilter(this);
     }
@@ -343,6 +343,9 @@ public:
 private:
     static constexpr int kWatchMs = 2000;
     static constexpr int kMostMoves = 3;
+    // The most, in native pixels, that a window manager's own framing has
+    // been seen to shift a client (fluxbox, by its border).
+    static constexpr int kFramingNudge = 2;
 
     void look()
     {
@@ -363,8 +366,25 @@ private:
         if (publishesExtents_ && !now->published)
             return;
         const QRect frame = *now->frame;
-        const bool asGameLeftIt = now->client.size() == asked_.size()
-                                  && (now->client.topLeft() == asked_.topLeft() || frame.topLeft() == asked_.topLeft());
+        const QPoint client = now->client.topLeft();
+        const bool ourSize = now->client.size() == asked_.size();
+        // A window manager may reshape its frame after the map (fluxbox: a
+        // title bar a few pixels shorter, the frame shifted by its border),
+        // moving the client a pixel or two with it: that is still its
+        // framing, not a move by someone else, whose moves leave the frame's
+        // size alone and go further than a border's width.
+        const bool reframed = framed_ && frame.size() != frameSize_;
+        frameSize_ = frame.size();
+        const QPoint shift = client - asked_.topLeft();
+        const bool nudged = std::abs(shift.x()) <= kFramingNudge && std::abs(shift.y()) <= kFramingNudge;
+        // The client still where it was before the game's last move: the
+        // reshaping came before the window manager got to that move, and the
+        // look at the new frame came first. The move is on its way; the next
+        // look counts.
+        if (framed_ && ourSize && client == before_ && client != asked_.topLeft())
+            return;
+        const bool asGameLeftIt
+            = ourSize && (reframed || nudged || frame.topLeft() == asked_.topLeft());
         if (framed_ && !asGameLeftIt) {
             deleteLater();  // moved or resized by someone else: it stays there
             return;
@@ -387,10 +407,11 @@ private:
         // Asked as the client's place; a window manager that honours the
         // static gravity moves the frame with it, and one that takes it as
         // the frame's place is set right by the next look.
-        const QPoint client = QPointF(QPointF(now->client.topLeft()) / ratio).toPoint();
+        const QPoint logical = QPointF(QPointF(client) / ratio).toPoint();
         moving_ = true;
-        window_->setGeometry(QRect(client + offBy, window_->size()));
-        asked_.moveTopLeft(now->client.topLeft() + offBy * ratio);
+        window_->setGeometry(QRect(logical + offBy, window_->size()));
+        before_ = client;
+        asked_.moveTopLeft(client + offBy * ratio);
     }
 
     QPointer<QWidget> window_;
@@ -400,6 +421,10 @@ private:
     bool publishesExtents_;
     // Where the game last asked the client to be, in native pixels.
     QRect asked_;
+    // Where the client was when the game asked for that place.
+    QPoint before_;
+    // The frame's size at the last look.
+    QSize frameSize_;
     bool pending_ = false;
     // A move was asked for: the window manager's answer comes as a
     // ConfigureNotify, and until then the frame is still where it was.
