@@ -50,6 +50,10 @@ case $suite in
             # "no window 'about info' within 10 s", "about box: no _NET_FRAME_EXTENTS"
             # (the openbox row of the placement table)
             e2e_x11_placement_openbox
+            # Debian 13's fluxbox reshapes and shifts a box's frame after the
+            # map, and in about 1 run of 6 the about box still ends 1 px off
+            # centre: "about box under fluxbox: frame middle not within 1 px"
+            e2e_x11_placement_fluxbox
             # "after the pause spots 0,18 show imgFacedown ?, not the card back"
             e2e_x11_face_during_pause
             # "fresh board is not all card backs" (spots the reader does not know)

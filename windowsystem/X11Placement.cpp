@@ -377,11 +377,14 @@ private:
         frameSize_ = frame.size();
         const QPoint shift = client - asked_.topLeft();
         const bool nudged = std::abs(shift.x()) <= kFramingNudge && std::abs(shift.y()) <= kFramingNudge;
-        // The client still where it was before the game's last move: the
+        // The client still where it was before the game's last move, and the
+        // frame not where the game asked either (a window manager that takes
+        // the client's place for the frame's, i3, has put it there): the
         // reshaping came before the window manager got to that move, and the
         // look at the new frame came first. The move is on its way; the next
         // look counts.
-        if (framed_ && ourSize && client == before_ && client != asked_.topLeft())
+        if (framed_ && ourSize && client == before_ && client != asked_.topLeft()
+            && frame.topLeft() != asked_.topLeft())
             return;
         const bool asGameLeftIt
             = ourSize && (reframed || nudged || frame.topLeft() == asked_.topLeft());
