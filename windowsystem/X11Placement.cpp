@@ -265,6 +265,30 @@ QWindow*& probe()
     return window;
 }
 
+// An X event watch for as long as it lives: each event from the X server
+// passes by handle() before Qt's own handling, which it never stops.
+class XEventWatch : public QAbstractNativeEventFilter {
+public:
+    XEventWatch() { QAbstractEventDispatcher::instance()->installNativeEventFilter(this); }
+    XEventWatch(const XEventWatch&) = delete;
+    XEventWatch& operator=(const XEventWatch&) = delete;
+    ~XEventWatch() override
+    {
+        if (auto* dispatcher = QAbstractEventDispatcher::instance())
+            dispatcher->removeNativeEventFilter(this);
+    }
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) final
+    {
+        if (type == "xcb_generic_event_t")
+            handle(static_cast<const xcb_generic_event_t*>(message));
+        return false;
+    }
+
+protected:
+    virtual void handle(const xcb_generic_event_t* event) = 0;
+};
+
 // Moves a window into the middle once the window manager has framed it, where
 // it could not be placed so before: the frame was not known before the map
 // (fluxbox, twm, i3), or the window manager placed the frame by rules of its
@@ -284,26 +308,18 @@ QWindow*& probe()
 // The timers below hand Qt slot objects, which Qt owns and deletes once they
 // have run; the leak checker cannot see into Qt's library.
 // NOLINTBEGIN(clang-analyzer-cplusplus.NewDeleteLeaks)
-class FrameCentring : public QObject, public QAbstractNativeEventFilter {
+class FrameCentring : public QObject, public XEventWatch {
 public:
     // ASKED is where the game placed the client, in native pixels.
     FrameCentring(QWidget* window, const X11& x, xcb_window_t root, bool publishesExtents, QRect asked)
         : QObject(window), window_(window), x_(x), id_(xcb_window_t(window->winId())), root_(root),
           publishesExtents_(publishesExtents), asked_(asked), before_(asked.topLeft())
     {
-        QAbstractEventDispatcher::instance()->installNativeEventFilter(this);
-    }
-    ~FrameCentring() override
-    {
-        if (auto* dispatcher = QAbstractEventDispatcher::instance())
-            dispatcher->removeNativeEventFilter(this);
     }
 
-    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+private:
+    void handle(const xcb_generic_event_t* event) override
     {
-        if (type != "xcb_generic_event_t")
-            return false;
-        const auto* event = static_cast<const xcb_generic_event_t*>(message);
         xcb_window_t window = XCB_WINDOW_NONE;
         switch (event->response_type & 0x7f) {
         case XCB_MAP_NOTIFY:
@@ -337,10 +353,8 @@ public:
             pending_ = true;
             QTimer::singleShot(0, this, [this] { look(); });
         }
-        return false;
     }
 
-private:
     static constexpr int kWatchMs = 2000;
     static constexpr int kMostMoves = 3;
     // The most, in native pixels, that a window manager's own framing has
@@ -450,11 +464,10 @@ private:
 // writes its own. A window manager that dies takes the keyboard focus with
 // its frames (it falls back to the pointer's window), so the game's active
 // window takes it back, as the window manager had given it.
-class WindowManagerWatch : public QAbstractNativeEventFilter {
+class WindowManagerWatch : public XEventWatch {
 public:
     WindowManagerWatch(const X11& x, xcb_window_t root) : x_(x), root_(root)
     {
-        QAbstractEventDispatcher::instance()->installNativeEventFilter(this);
         // Qt may have taken the focus away already when the window manager's
         // end reaches the game: the window that had it last gets it back.
         QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, qGuiApp, [this](QWindow* now) {
@@ -463,19 +476,10 @@ public:
         });
         follow();
     }
-    WindowManagerWatch(const WindowManagerWatch&) = delete;
-    WindowManagerWatch& operator=(const WindowManagerWatch&) = delete;
-    ~WindowManagerWatch() override
-    {
-        if (auto* dispatcher = QAbstractEventDispatcher::instance())
-            dispatcher->removeNativeEventFilter(this);
-    }
 
-    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+private:
+    void handle(const xcb_generic_event_t* event) override
     {
-        if (type != "xcb_generic_event_t")
-            return false;
-        const auto* event = static_cast<const xcb_generic_event_t*>(message);
         switch (event->response_type & 0x7f) {
         case XCB_DESTROY_NOTIFY:
             if (check_ != XCB_WINDOW_NONE
@@ -494,10 +498,8 @@ public:
         default:
             break;
         }
-        return false;
     }
 
-private:
     // Watches the check window that the root names, or clears the list the
     // root still holds if no window manager runs. Under a grab of the server,
     // so that a window manager starting meanwhile cannot lose its own list.
