@@ -17,9 +17,9 @@ import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 READER = sys.argv.pop(1) if len(sys.argv) > 1 else os.path.join(HERE, "wayland_log.py")
-spec = importlib.util.spec_from_file_location("wayland_log", READER)
-wayland_log = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(wayland_log)
+reader_source = importlib.util.spec_from_file_location("wayland_log", READER)
+wayland_log = importlib.util.module_from_spec(reader_source)
+reader_source.loader.exec_module(wayland_log)
 
 # A toplevel titled as the board, its first buffer at scale 2 without a
 # geometry, then a 497x701 geometry on a buffer with a shadow margin; an
