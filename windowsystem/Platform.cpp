@@ -1,7 +1,8 @@
 #include "windowsystem/Platform.h"
 
+#include "windowsystem/Wayland.h"
+
 #include <QGuiApplication>
-#include <qpa/qplatformnativeinterface.h>
 
 namespace windowsystem {
 
@@ -12,8 +13,7 @@ Platform platform()
             return Platform::X11;
         // Every Wayland platform plugin (wayland, wayland-egl, and others by
         // other names) hands out its wl_display; no other plugin has one.
-        QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
-        if (native && native->nativeResourceForIntegration(QByteArrayLiteral("wl_display")))
+        if (waylandDisplay())
             return Platform::Wayland;
         return Platform::Other;
     }();

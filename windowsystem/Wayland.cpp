@@ -50,10 +50,12 @@ const Wayland& loadedWayland()
     return wayland;
 }
 
+}  // namespace
+
 // The game's connection to the compositor, or null when not on Wayland. Qt
 // 6.5 and later hand it out publicly; before, only its private native
 // interface does.
-wl_display* connectionDisplay()
+wl_display* waylandDisplay()
 {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
 #define ZW_PUBLIC_WAYLAND_DISPLAY QT_CONFIG(wayland)
@@ -69,8 +71,6 @@ wl_display* connectionDisplay()
                   : nullptr;
 #endif
 }
-
-}  // namespace
 
 void sendMaximumSize(QWindow* window, QSize size)
 {
@@ -90,7 +90,7 @@ void flushWaylandConnection()
     const Wayland& wayland = loadedWayland();
     if (!wayland.display_flush || !wayland.display_get_fd)
         return;
-    wl_display* display = connectionDisplay();
+    wl_display* display = waylandDisplay();
     if (!display)
         return;
     while (wayland.display_flush(display) < 0) {

@@ -2,11 +2,16 @@
 
 class QSize;
 class QWindow;
+struct wl_display;
 
 namespace windowsystem {
 
 // What the game asks of a Wayland compositor itself, past Qt. Each does
 // nothing on other window systems.
+
+// The game's connection to its Wayland compositor, or null on any other
+// window system.
+wl_display* waylandDisplay();
 
 // Tells the compositor the window's largest size (0 x 0: none), which Qt's
 // own request must leave unbounded (NormalState.cpp tells why).
