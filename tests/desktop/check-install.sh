@@ -30,7 +30,7 @@ for entry in 16x16:16 32x32:32 48x48:48 64x64:64 128x128:128 256x256:256 16x16@2
     icon="$prefix/share/icons/hicolor/$folder/apps/$app_id.png"
     [[ -f "$icon" ]] || fail "no icon $icon"
     # A picture of the wrong size in a size folder is scaled by the desktop.
-    file "$icon" | grep -q "PNG image data, $pixels x $pixels," || fail "$icon is $(file -b "$icon")"
+    grep -q "PNG image data, $pixels x $pixels," < <(file "$icon") || fail "$icon is $(file -b "$icon")"
 done
 svg="$prefix/share/icons/hicolor/scalable/apps/$app_id.svg"
 if [[ -f "$(dirname "$0")/../../assets/icon/zoodlewump.svg" && ! -f "$svg" ]]; then

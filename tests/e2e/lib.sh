@@ -498,7 +498,7 @@ e2e_wait_menu()
     local seconds=${1:-5} i id
     for ((i = 0; i < seconds * 20; i++)); do
         for id in $(xdotool search --onlyvisible --maxdepth 1 --name '^$' 2>/dev/null); do
-            xwininfo -id "$id" 2>/dev/null | grep -q 'Override Redirect State: yes' && return 0
+            grep -q 'Override Redirect State: yes' < <(xwininfo -id "$id" 2>/dev/null) && return 0
         done
         sleep 0.05
     done

@@ -177,7 +177,7 @@ window_area()
     if [[ $E2E_WM_PLATFORM == x11 ]]; then
         local wid
         wid=$(target_window)
-        if [[ $1 == full ]] && xprop -id "$wid" _NET_WM_STATE 2>/dev/null | grep -q _NET_WM_STATE_FULLSCREEN; then
+        if [[ $1 == full ]] && grep -q _NET_WM_STATE_FULLSCREEN < <(xprop -id "$wid" _NET_WM_STATE 2>/dev/null); then
             echo "0 0 $SCREEN_W $SCREEN_H"
         else
             e2e_client_rect "$wid"

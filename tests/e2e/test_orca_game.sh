@@ -119,7 +119,7 @@ act()
     end=$(date +%s.%N)
     while :; do
         orca_wait_said "$mark" "^alert |$regex" 10 >/dev/null || e2e_fail "no news after $input: /$regex/"
-        orca_said_since "$mark" | grep -q '^alert ' || break
+        grep -q '^alert ' < <(orca_said_since "$mark") || break
         LATENCIES+=("$(printf '%.2f' "$(echo "$(orca_wait_said "$mark" '^alert ' 1) - $end" | bc)")")
         answer_box "$mark"
         end=$ANSWERED_AT
@@ -230,7 +230,7 @@ for turn in "Return 2" "Return 3" "alt+n 4" "Return 5" "Return 6" "alt+p 5"; do
     act "$keys" "^Page $page( |$)" "$IN_TIME"
 done
 for words in "Zorp times 3" "loser picture Watch out for the Anti-Awesome!"; do
-    orca_said_since "$mark" | grep -q -- "$words" || e2e_fail "page 5 was not read: $words"
+    grep -q -- "$words" < <(orca_said_since "$mark") || e2e_fail "page 5 was not read: $words"
 done
 orca_key alt+d
 e2e_wait_gone "^ZOMG PLZ HLP ME WIN GAEMZ!\$" 10

@@ -96,12 +96,12 @@ board_max_undone()
 {
     local from=$1 before=$2 i board x y differ
     for ((i = 0; i < 50; i++)); do
-        tail -n +"$from" "$E2E_TMP/game.log" | grep -q 'unset_maximized' && break
+        grep -q 'unset_maximized' < <(tail -n +"$from" "$E2E_TMP/game.log") && break
         sleep 0.1
     done
-    tail -n +"$from" "$E2E_TMP/game.log" | grep -q 'set_maximized' \
+    grep -q 'set_maximized' < <(tail -n +"$from" "$E2E_TMP/game.log") \
         || { case_fail "the click did not press the maximise button"; return 1; }
-    tail -n +"$from" "$E2E_TMP/game.log" | grep -q 'unset_maximized' \
+    grep -q 'unset_maximized' < <(tail -n +"$from" "$E2E_TMP/game.log") \
         || { case_fail "the board stayed maximised"; return 1; }
     wait_layout board || { case_fail "the board left the screen"; return 1; }
     [[ $LAYOUT == "$BOARD_LAYOUT" ]] || { case_fail "the board moved from $BOARD_LAYOUT to $LAYOUT"; return 1; }

@@ -182,7 +182,7 @@ e2e_start_wm()
         fi
         if [[ $E2E_WM_PLATFORM == x11 ]]; then
             e2e_wm_present && { ! e2e_wm_speaks_ewmh "$name" \
-                || xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; } && break
+                || grep -q 'window id' < <(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null); } && break
         else
             [[ $name == sway ]] && socket=$(cd "$runtime" && ls wayland-[0-9] 2>/dev/null | head -n1)
             [[ -n $socket && -S "$runtime/$socket" ]] && break

@@ -54,13 +54,13 @@ for entry in 16x16:16 32x32:32 48x48:48 64x64:64 128x128:128 256x256:256 16x16@2
     icon=$root/usr/share/icons/hicolor/$folder/apps/$app_id.png
     if [[ ! -f $icon ]]; then
         fail "the package holds no icon in hicolor/$folder"
-    elif ! file "$icon" | grep -q "PNG image data, $pixels x $pixels,"; then
+    elif ! grep -q "PNG image data, $pixels x $pixels," < <(file "$icon"); then
         fail "the icon in hicolor/$folder is $(file -b "$icon")"
     fi
 done
 grep -qx "Exec=/usr/games/zoodlewump" "$root/usr/share/applications/$app_id.desktop" \
     || fail "the menu entry does not name /usr/games/zoodlewump in full"
-dpkg-deb -f "$deb" Depends | grep -qw fonts-liberation2 || fail "no dependency on fonts-liberation2"
+grep -qw fonts-liberation2 < <(dpkg-deb -f "$deb" Depends) || fail "no dependency on fonts-liberation2"
 
 # Debian's libraries are found without help; a search path in the program
 # would only make the loader look in other folders first.

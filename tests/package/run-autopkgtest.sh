@@ -16,7 +16,7 @@ fi
 # One run at a time: two runs would install and remove under each other.
 exec 9>/tmp/zoodlewump-autopkgtest.lock
 flock -w 600 9 || { echo "FAIL: another autopkgtest of the game is still running" >&2; exit 1; }
-if dpkg-query -W -f='${Status}' zoodlewump 2>/dev/null | grep -q 'ok installed'; then
+if grep -q 'ok installed' < <(dpkg-query -W -f='${Status}' zoodlewump 2>/dev/null); then
     echo "SKIP: zoodlewump is already installed; not touching it"
     exit $skip
 fi
