@@ -338,6 +338,45 @@ click_spot()
     e2e_wait_idle "$E2E_GAME_PID" 20
 }
 
+# Closes the box that a Zorp brings up, if there is one. It has the keyboard
+# as it comes up; on Wayland a click on the board would take it away. On X it
+# is given the keyboard itself: with no window manager, a Return sent after
+# the board was given it leaves the box open, and the next clicks then reach
+# nothing.
+close_zorp_box()
+{
+    if [[ $E2E_WM_PLATFORM == wayland ]]; then
+        xdotool key Return
+        e2e_wait_idle "$E2E_GAME_PID" 20
+    else
+        local box
+        box=$(xdotool search --onlyvisible --name "^ZORP'D!\$" 2>/dev/null | head -n1)
+        if [[ -n $box ]]; then
+            xdotool windowfocus --sync "$box" 2>/dev/null
+            xdotool key Return
+            e2e_wait_gone "^ZORP'D!\$" 10
+        fi
+    fi
+}
+
+# The face-up moment: spot 24 face up as the first pick. In one deal of 25
+# it holds the Zorp, whose box then blocks the board: no first pick, and
+# the case would go on with a box open that keeps every later key and click
+# from the board. Then the box is closed and the cards dealt again.
+turn_up_first_pick()
+{
+    local deal board
+    for ((deal = 0; deal < 5; deal++)); do
+        click_spot 24
+        settle
+        board=($(e2e_scan classify "$shot" $(e2e_spot0_of $BOARD_LAYOUT)))
+        [[ ${board[24]:-} != imgZorp ]] && return 0
+        close_zorp_box
+        key F2
+    done
+    case_fail "spot 24 held the Zorp in five deals running"
+}
+
 # The game on the current window manager, its board found and focused.
 start_game()
 {
@@ -354,7 +393,7 @@ run_case()
     target=board
     key F2
     case "$moment" in
-        faceup) click_spot 24 ;;
+        faceup) turn_up_first_pick || return 1 ;;
         pager)
             key F1
             target=pager
@@ -388,23 +427,7 @@ run_case()
     settle
     convert "$shot" -crop "$spot" +repage "$after"
     [[ $(compare -metric AE "$before" "$after" null: 2>&1) != 0 ]] || { case_fail "a card click afterwards turned nothing"; return 1; }
-    # The box after a Zorp, if that was the card. It has the keyboard as it
-    # comes up; on Wayland a click on the board would take it away. On X it
-    # is given the keyboard itself: with no window manager, a Return sent
-    # after the board was given it leaves the box open, and the next case's
-    # clicks then reach nothing.
-    if [[ $E2E_WM_PLATFORM == wayland ]]; then
-        xdotool key Return
-        e2e_wait_idle "$E2E_GAME_PID" 20
-    else
-        local box
-        box=$(xdotool search --onlyvisible --name "^ZORP'D!\$" 2>/dev/null | head -n1)
-        if [[ -n $box ]]; then
-            xdotool windowfocus --sync "$box" 2>/dev/null
-            xdotool key Return
-            e2e_wait_gone "^ZORP'D!\$" 10
-        fi
-    fi
+    close_zorp_box
     alive "after a card click" && opaque_within_buffer || return 1
     ((++passed))
     e2e_log "PASS $case_name"
