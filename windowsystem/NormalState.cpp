@@ -2,11 +2,11 @@
 
 #include "windowsystem/Platform.h"
 #include "windowsystem/Wayland.h"
+#include "windowsystem/X11State.h"
 
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QMetaObject>
-#include <QScreen>
 #include <QWidget>
 #include <QWindow>
 #include <qpa/qplatformwindow.h>
@@ -43,6 +43,12 @@ public:
     explicit NormalStateKeeper(QWidget* window) : QObject(window), window_(window)
     {
         window->installEventFilter(this);
+        // Qt's idea of the state is brought in line with the window
+        // manager's before the growing below is decided on it. Later, not
+        // from inside the X event: Qt reads the same change after this.
+        followX11FullScreen(window, [this](bool fullScreen) {
+            QMetaObject::invokeMethod(this, [this, fullScreen] { followX11State(fullScreen); }, Qt::QueuedConnection);
+        });
     }
 
 protected:
@@ -67,8 +73,6 @@ protected:
             followFullScreen();
         if (event->type() == QEvent::WindowStateChange && watched == window_ && !onWayland())
             growForFullScreen();
-        if (event->type() == QEvent::Resize && watched == window_ && grownForFullScreen_)
-            QMetaObject::invokeMethod(this, &NormalStateKeeper::noticeFullScreenLeft, Qt::QueuedConnection);
         if (event->type() == QEvent::Resize && watched == window_ && leftFullScreen_ > 0 && !imposed()) {
             --leftFullScreen_;
             QMetaObject::invokeMethod(this, &NormalStateKeeper::keepDesignedSize, Qt::QueuedConnection);
@@ -157,13 +161,15 @@ private:
     // NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)
 
     // A window manager that ends full screen by deleting _NET_WM_STATE
-    // (fluxbox) leaves Qt believing the window is still full screen, since
-    // Qt reads only a state that is set. A full-screen window has its
-    // screen's size; at any other size the state is over, and Qt is told.
-    void noticeFullScreenLeft()
+    // (fluxbox) leaves Qt believing the window is still full screen, and Qt
+    // then reports no change when the window manager grants it again: the
+    // window would stay held to its designed size in a corner of the screen.
+    // So the window manager's word is passed on to Qt whenever the two
+    // differ; Qt's request that follows asks for what already holds.
+    void followX11State(bool fullScreen)
     {
-        if (grownForFullScreen_ && window_->screen() && window_->size() != window_->screen()->geometry().size())
-            window_->setWindowState(window_->windowState() & ~Qt::WindowFullScreen);
+        if (fullScreen != bool(window_->windowState() & Qt::WindowFullScreen))
+            window_->setWindowState(window_->windowState() ^ Qt::WindowFullScreen);
     }
 
     // When the compositor's first configure already gives a size (a kiosk

@@ -1,4 +1,5 @@
 #include "windowsystem/Placement.h"
+#include "windowsystem/X11State.h"
 
 #include "windowsystem/LoadedLibrary.h"
 #include "windowsystem/Platform.h"
@@ -16,6 +17,7 @@
 #include <xcb/xcb.h>
 
 #include <algorithm>
+#include <functional>
 #include <array>
 #include <cstdlib>
 #include <cstring>
@@ -120,15 +122,16 @@ std::optional<X11> x11()
     return X11{*xcb, native->connection()};
 }
 
-enum Atom { Supported, SupportingWmCheck, RequestFrameExtents, FrameExtents, AtomCount };
+enum Atom { Supported, SupportingWmCheck, RequestFrameExtents, FrameExtents, WmState, WmStateFullScreen, AtomCount };
 
 // Interned once: the names are asked for together and the answers collected
 // after, one round trip to the X server.
 const std::array<xcb_atom_t, AtomCount>& atoms(const X11& x)
 {
     static const std::array<xcb_atom_t, AtomCount> interned = [&x] {
-        constexpr std::array<const char*, AtomCount> names{"_NET_SUPPORTED", "_NET_SUPPORTING_WM_CHECK",
-                                                           "_NET_REQUEST_FRAME_EXTENTS", "_NET_FRAME_EXTENTS"};
+        constexpr std::array<const char*, AtomCount> names{
+            "_NET_SUPPORTED",     "_NET_SUPPORTING_WM_CHECK", "_NET_REQUEST_FRAME_EXTENTS",
+            "_NET_FRAME_EXTENTS", "_NET_WM_STATE",            "_NET_WM_STATE_FULLSCREEN"};
         std::array<xcb_intern_atom_cookie_t, AtomCount> cookies{};
         for (size_t i = 0; i < AtomCount; ++i)
             cookies[i] = x.xcb.intern_atom(x.connection, 0, uint16_t(std::strlen(names[i])), names[i]);
@@ -533,6 +536,36 @@ private:
     QPointer<QWindow> hadFocus_;
 };
 
+// Tells whether the window manager holds a window full screen, from its
+// _NET_WM_STATE each time that changes, deletion included.
+class FullScreenWatch final : public QObject, public XEventWatch {
+public:
+    FullScreenWatch(QWidget* window, const X11& x, std::function<void(bool)> changed)
+        : QObject(window), window_(window), x_(x), changed_(std::move(changed))
+    {
+    }
+
+private:
+    void handle(const xcb_generic_event_t* event) override
+    {
+        if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
+            return;
+        const auto* property = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+        const auto& atom = atoms(x_);
+        if (property->atom != atom[WmState] || window_->internalWinId() == 0
+            || property->window != xcb_window_t(window_->internalWinId()))
+            return;
+        const auto states = property->state == XCB_PROPERTY_DELETE
+                                ? std::vector<uint32_t>{}
+                                : readCardinals(x_, property->window, atom[WmState], XCB_ATOM_ATOM);
+        changed_(std::ranges::find(states, atom[WmStateFullScreen]) != states.end());
+    }
+
+    QWidget* window_;
+    X11 x_;
+    std::function<void(bool)> changed_;
+};
+
 }  // namespace
 
 void centreOnScreen(QWidget* window)
@@ -617,6 +650,12 @@ void askForFrameEarly()
     }
     askFrame(*x, id);
     probe() = window;
+}
+
+void followX11FullScreen(QWidget* window, std::function<void(bool)> changed)
+{
+    if (const auto x = x11())
+        new FullScreenWatch(window, *x, std::move(changed));
 }
 
 }  // namespace windowsystem
