@@ -32,7 +32,7 @@ e2e_init "$1"
 source "$(dirname "$0")/window_table.sh"
 pattern=${2:-.}
 if [[ $pattern == ci ]]; then
-    pattern='^(none/resize/fresh|fluxbox/max-twice/faceup|icewm/full/pager|weston/max-key/faceup'
+    pattern='^(none/resize/fresh|fluxbox/max-twice/faceup|fluxbox/full/faceup|icewm/full/pager|weston/max-key/faceup'
     pattern+='|weston/max-button/pager|weston/full/fresh|weston-kiosk/none/pager|sway/full/faceup'
     pattern+='|kwin/full/fresh|kwin-full/none/fresh|openbox/full/fresh|kwin/board-click/pager|sway/board-click/pager)$'
 fi
@@ -104,7 +104,19 @@ wayland_area()
 # screen when all is idle; a window left unpainted stays so far longer.
 check_window()
 {
-    local deadline=$((SECONDS + 3))
+    local deadline want i
+    # A compositor may take a while to grant a request on a busy machine
+    # (KWin runs a script for its full screen): first the game's commit at
+    # the size the compositor gives, if one is known, for up to 15 s.
+    if [[ $E2E_WM_PLATFORM == wayland && $1 != end ]]; then
+        want=$(wayland_area "$1")
+        for ((i = 0; i < 75; i++)); do
+            [[ -n $want ]] || break
+            [[ $(told_size "$target" 2>/dev/null) == "${want#* * }" ]] && break
+            sleep 0.2
+        done
+    fi
+    deadline=$((SECONDS + 3))
     while ((SECONDS < deadline)); do
         LOOK_AGAIN=1 look_at_window "$@" && return 0
         alive "$2" || return 1
