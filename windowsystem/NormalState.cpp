@@ -46,9 +46,12 @@ public:
         // Qt's idea of the state is brought in line with the window
         // manager's before the growing below is decided on it. Later, not
         // from inside the X event: Qt reads the same change after this.
+        // (Qt owns the queued call's slot object, as below.)
+        // NOLINTBEGIN(clang-analyzer-cplusplus.NewDeleteLeaks)
         followX11FullScreen(window, [this](bool fullScreen) {
             QMetaObject::invokeMethod(this, [this, fullScreen] { followX11State(fullScreen); }, Qt::QueuedConnection);
         });
+        // NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)
     }
 
 protected:
