@@ -15,7 +15,10 @@ build() {  # build DIR [cmake options...]
 }
 
 build build -DCMAKE_BUILD_TYPE=Release
-ctest --test-dir build --output-on-failure -j 2
+# The end-to-end suite runs once, in the sanitizer build below: it plays the
+# same game there, and memory faults on the window systems' paths show too.
+# (scripts/release-check.sh runs it on the release build of Debian 13.)
+ctest --test-dir build --output-on-failure -j 2 -LE '^e2e$'
 
 # The same suite again, built with AddressSanitizer, UndefinedBehaviorSanitizer
 # and LeakSanitizer. Every report ends the process with an error, so the test
