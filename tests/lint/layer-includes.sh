@@ -9,6 +9,7 @@
 #
 #   layer-includes.sh SOURCE_DIR
 set -uo pipefail
+source "$(dirname "$0")/findings.sh"
 source=${1:?source folder}
 cd "$source" || exit 1
 
@@ -21,28 +22,16 @@ mapfile -t files < <(find . \( -path ./tests -o -path ./windowsystem -o -path ./
                           -type f \( -name '*.c' -o -name '*.cpp' -o -name '*.h' -o -name '*.hpp' \) -print | sort)
 ((${#files[@]} > 0)) || { echo "FAIL: no sources found under $source" >&2; exit 1; }
 
-found=$(grep -n -E "$pattern" "${files[@]}")
-if [[ -n $found ]]; then
-    printf '%s\n' "$found"
-    echo "FAIL: the includes above belong to windowsystem/ alone; reach the window system through windowsystem/Window.h" >&2
-    exit 1
-fi
+report_findings "$(grep -n -E "$pattern" "${files[@]}")" \
+    "the includes above belong to windowsystem/ alone; reach the window system through windowsystem/Window.h"
 # Of the layer's own headers, the game sees Window.h alone.
-found=$(grep -n -E '^[[:space:]]*#[[:space:]]*include[[:space:]]*"windowsystem/' "${files[@]}" | grep -v '"windowsystem/Window\.h"')
-if [[ -n $found ]]; then
-    printf '%s\n' "$found"
-    echo "FAIL: outside windowsystem/, include windowsystem/Window.h only" >&2
-    exit 1
-fi
+report_findings "$(grep -n -E '^[[:space:]]*#[[:space:]]*include[[:space:]]*"windowsystem/' "${files[@]}" | grep -v '"windowsystem/Window\.h"')" \
+    "outside windowsystem/, include windowsystem/Window.h only"
 
 # Nor does a build file outside the layer link Qt's private API or take the
 # xcb and Wayland headers' folders.
 mapfile -t builds < <(find . \( -path ./tests -o -path ./windowsystem -o -path ./bench -o -path ./tools -o -path './build*' \
                                 -o -path ./.git -o -path ./debian \) -prune -o -type f -name CMakeLists.txt -print | sort)
-found=$(grep -n -E 'Qt6?::[A-Za-z]*Private|WaylandClient|Xcb' "${builds[@]}")
-if [[ -n $found ]]; then
-    printf '%s\n' "$found"
-    echo "FAIL: only windowsystem/CMakeLists.txt links Qt's private API and uses the xcb and Wayland headers" >&2
-    exit 1
-fi
+report_findings "$(grep -n -E 'Qt6?::[A-Za-z]*Private|WaylandClient|Xcb' "${builds[@]}")" \
+    "only windowsystem/CMakeLists.txt links Qt's private API and uses the xcb and Wayland headers"
 echo "PASS: ${#files[@]} files of the game outside windowsystem/ include no window-system or private Qt header"

@@ -8,13 +8,10 @@
 #
 #   quiet-grep.sh SOURCE_DIR
 set -uo pipefail
+source "$(dirname "$0")/findings.sh"
 cd "${1:?source folder}" || exit 1
 mapfile -t scripts < <(git ls-files 'tests/*.sh' 'scripts/*.sh' 2>/dev/null || find tests scripts -name '*.sh')
 ((${#scripts[@]} > 0)) || { echo "FAIL: no scripts found" >&2; exit 1; }
-found=$(grep -n -E '(^|[^|])\|[[:space:]]*grep[[:space:]]+(-[A-Za-z]*q|--quiet)' "${scripts[@]}")
-if [[ -n $found ]]; then
-    printf '%s\n' "$found"
-    echo "FAIL: a pipeline into grep -q fails by SIGPIPE under pipefail; use grep -q PATTERN < <(COMMAND)" >&2
-    exit 1
-fi
+report_findings "$(grep -n -E '(^|[^|])\|[[:space:]]*grep[[:space:]]+(-[A-Za-z]*q|--quiet)' "${scripts[@]}")" \
+    "a pipeline into grep -q fails by SIGPIPE under pipefail; use grep -q PATTERN < <(COMMAND)"
 echo "no pipeline into grep -q in ${#scripts[@]} scripts"
