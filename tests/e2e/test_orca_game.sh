@@ -6,7 +6,8 @@
 # turned up with its face and place, each mismatch with both faces, each pair,
 # the Zorp, the counters that changed, the win, a new deal, the solution, the
 # pager's pages and the about box; each said once, and soon; and a face-down
-# card never named by its face.
+# card never named by its face. After each page turn, flat review and its Say
+# All read the whole page as it stands.
 #
 # Speech is what speech-dispatcher was asked to say (orca_lib.sh). A push
 # button is a "push button" to Orca 43 and a "button" to Orca 48. Set
