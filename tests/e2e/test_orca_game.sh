@@ -306,11 +306,13 @@ review_page()
 
 review_page 1
 turns=$(orca_mark)
-for turn in "Return 2" "Return 3" "alt+n 4" "Return 5" "Return 6" "alt+p 5" "alt+p 4" "alt+p 3" "alt+p 2" "alt+p 1"; do
-    read -r keys page <<<"$turn"
+# Every page after its turn; on the way back, page 5 (each element shown
+# again after it was hidden) and page 1 (its first page again) are enough.
+for turn in "Return 2" "Return 3" "alt+n 4" "Return 5" "Return 6" "alt+p 5" "alt+p 4 -" "alt+p 3 -" "alt+p 2 -" "alt+p 1"; do
+    read -r keys page review <<<"$turn"
     # (The speech server may cut "Page 3 of 6." after the number.)
     act "$keys" "^Page $page( |$)" "$IN_TIME"
-    review_page "$page"
+    [[ ${review:-} == - ]] || review_page "$page"
 done
 # Each turn told the page: page 5's picture equation as an equation.
 for words in "Zorp times 3" "loser picture Watch out for the Anti-Awesome!"; do
