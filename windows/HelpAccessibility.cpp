@@ -4,6 +4,7 @@
 #include "accessibility/Factories.h"
 #include "accessibility/HolderWords.h"
 #include "toolkit/PictureElement.h"
+#include "windows/HelpDesign.h"
 #include "windows/HelpWindow.h"
 
 #include <QAccessible>
@@ -11,6 +12,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace windows {
@@ -23,6 +25,7 @@ struct PictureName {
 };
 
 using accessibility::holderWords;
+namespace design = windows::help;
 
 const PictureName kPictureNames[] = {
     {"imgBix", [] { return QStringLiteral("the host's avatar"); }},
@@ -49,6 +52,43 @@ QAccessibleInterface* pictureFactory(const QString& className, QObject* object)
     if (picture->accessibleName().isEmpty() || !qobject_cast<frmHelp*>(picture->parentWidget()))
         return nullptr;
     return new QAccessibleWidget(picture, QAccessible::Graphic);
+}
+
+// An element that a page turn brings into view reaches assistive technology
+// as a new object. Screen readers keep what they have read of each object
+// (its states among it) and from then on follow only its events, and Qt's
+// bridge tells a widget shown or hidden as a change of "showing" alone, never
+// of "visible": an element first read while hidden (as every page but the
+// first is, when the pager opens) would stay not visible to them however
+// often it is shown, and flat review would pass it by. The old object is told
+// gone and the new one added; readers ask the new one afresh.
+void renewForReaders(QWidget* element)
+{
+    QAccessibleInterface* old = QAccessible::queryAccessibleInterface(element);
+    if (!old)
+        return;
+    QAccessibleEvent gone(element, QAccessible::ObjectDestroyed);
+    QAccessible::updateAccessibility(&gone);
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(old));
+    QAccessibleEvent added(element, QAccessible::ObjectCreated);
+    QAccessible::updateAccessibility(&added);
+}
+
+// The page's labels and pictures, each with whether it showed before the
+// last turn.
+struct PageElement {
+    QWidget* widget;
+    bool shown;
+};
+
+std::vector<PageElement> pageElements(const frmHelp& help)
+{
+    std::vector<PageElement> elements;
+    for (const design::ElementDesign& entry : design::kElements)
+        if (entry.kind != design::Kind::Button)
+            if (QWidget* widget = help.element(entry.name))
+                elements.push_back({widget, widget->isVisibleTo(&help)});
+    return elements;
 }
 
 }  // namespace
@@ -95,6 +135,16 @@ void installHelpAccessibility(frmHelp& help)
     // Signs are read as words: a reader says "X" as a letter.
     if (QWidget* times = help.element("lblTimes"))
         times->setAccessibleName(QStringLiteral("times"));
+
+    auto elements = std::make_shared<std::vector<PageElement>>(pageElements(help));
+    QObject::connect(&help, &frmHelp::pageTurned, &help, [&help, elements] {
+        for (PageElement& element : *elements) {
+            const bool shown = element.widget->isVisibleTo(&help);
+            if (shown && !element.shown)
+                renewForReaders(element.widget);
+            element.shown = shown;
+        }
+    });
 
     auto* announcer = new accessibility::Announcer(&help);
     announcer->setObjectName(QStringLiteral("pageAnnouncer"));

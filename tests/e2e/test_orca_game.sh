@@ -6,7 +6,8 @@
 # turned up with its face and place, each mismatch with both faces, each pair,
 # the Zorp, the counters that changed, the win, a new deal, the solution, the
 # pager's pages and the about box; each said once, and soon; and a face-down
-# card never named by its face.
+# card never named by its face. After each page turn, flat review and its Say
+# All read the whole page as it stands.
 #
 # Speech is what speech-dispatcher was asked to say (orca_lib.sh). A push
 # button is a "push button" to Orca 43 and a "button" to Orca 48. Set
@@ -215,22 +216,107 @@ orca_key F1
 orca_wait_said "$mark" "^ZOMG PLZ HLP ME WIN GAEMZ! dialog Welcome to Gorvat's Zoodlewump" 10 >/dev/null ||
     e2e_fail "the pager was not read when it opened"
 orca_wait_said "$mark" "^Next >> (push )?button" 10 >/dev/null || e2e_fail "the pager's button was not read"
-# Flat review (keypad 8, then 7 line by line up) reads the page where it
-# stands: its pictures and every line of its text, not only the button row
-# where the focus is.
-mark=$(orca_mark)
-orca_key KP_Up KP_Home KP_Home KP_Home KP_Home KP_Home KP_Home
-for words in "the host's avatar" "Welcome to Gorvat's Zoodlewump" "Snorkwell" "Click Next to begin"; do
-    orca_wait_said "$mark" "$words" 10 >/dev/null || e2e_fail "flat review did not reach page 1's \"$words\""
-done
 
-for turn in "Return 2" "Return 3" "alt+n 4" "Return 5" "Return 6" "alt+p 5"; do
-    read -r keys page <<<"$turn"
+# What each page shows, one element or line of text a row (grep -E), as flat
+# review reads them: the pictures by their names, the signs as drawn.
+PAGE_LINES=(
+    ""
+    "the host's avatar
+Welcome to Gorvat's Zoodlewump \(you buggers\)!
+I'll be your host, Snorkwell\.
+What's that\? You need HELP with this game\? Impossible!
+Well, I'll see what I can do\. Click Next to begin\."
+    "face down
+arrow
+winner picture
+The object of the game is to clear ALL CARDS on the game board by flipping them over\."
+    "green cake
+\+
+=
+cleared
+Pick exactly two cards\. If they match, those cards leave the board\."
+    "green cake
+\+
+thumbs-up man
+=
+face down
+If they do NOT match, both cards are turned face down again\."
+    "Zorp
+(^| )X( |$)
+(^| )3( |$)
+=
+loser picture
+Watch out for the Anti-Awesome! If you pick him three times, you are LOSAR\.
+\(In case you were wondering, you do not want to be LOSAR\)"
+    "the host's avatar
+Captain Glumpkin
+Well, that's all you need!
+Now get going, ye buggers\.
+Hurry up and play so you can get back to worshiping my good buddy, Captain Glumpkin\.
+He owns you, you know\."
+)
+
+# Fails unless SAID (utterances, one a line) holds every row of page PAGE's
+# PAGE_LINES, and none of another page's text (its last row). WHAT names the
+# reading.
+page_heard()
+{
+    local said=$1 page=$2 what=$3 row other
+    while IFS= read -r row; do
+        grep -qE -- "$row" <<<"$said" || { sed 's/^/    /' <<<"$said" >&2; e2e_fail "$what did not reach page $page's \"$row\""; }
+    done <<<"${PAGE_LINES[page]}"
+    for ((other = 1; other <= 6; other++)); do
+        ((other == page)) && continue
+        row=$(tail -n1 <<<"${PAGE_LINES[other]}")
+        grep -qE -- "$row" <<<"$said" && { sed 's/^/    /' <<<"$said" >&2; e2e_fail "$what on page $page read page $other's \"$row\""; }
+    done
+    return 0
+}
+
+# Page PAGE as it stands, with Orca's own flat review keys: Orca+keypad 7
+# reads the top line, keypad 9 the next one, each line heard before the next
+# key, down to the button row at the bottom; then keypad plus twice, Say All
+# in flat review, reads the window from its top to the button row. Keypad
+# minus leaves flat review, as a player does before turning the page: Orca
+# 48 keeps reviewing what it found until the focus moves, and a turn leaves
+# the focus where it is.
+review_page()
+{
+    local page=$1 mark line step
+    mark=$(orca_mark)
+    orca_key Insert+KP_Home
+    # (Orca 48 first says the Orca key it heard: "insert".)
+    orca_wait_said "$mark" "^([^i]|i[^n]|in[^s])" 10 >/dev/null || e2e_fail "flat review did not start on page $page"
+    for ((step = 0; step < 12; step++)); do
+        grep -q "Previous Done Next" < <(orca_said_since "$mark") && break
+        line=$(orca_mark)
+        orca_key KP_Page_Up
+        orca_wait_said "$line" "." 5 >/dev/null || break
+    done
+    page_heard "$(orca_said_since "$mark")" "$page" "flat review"
+    # (The first press is Say All from the focus, which Orca 43 answers with
+    # the window's name and text, or the page's news where the focus is: what
+    # counts is what the second reads.)
+    mark=$(orca_mark)
+    orca_key KP_Add KP_Add
+    orca_wait_said "$mark" "^ *<< Previous Done Next >> *$" 10 >/dev/null || e2e_fail "Say All did not read page $page to its buttons"
+    page_heard "$(orca_said_since "$mark" | grep -vE "^(ZOMG PLZ HLP ME WIN GAEMZ! dialog|Page [0-9]| of 6\.)")" "$page" "Say All"
+    orca_key KP_Subtract
+}
+
+review_page 1
+turns=$(orca_mark)
+# Every page after its turn; on the way back, page 5 (each element shown
+# again after it was hidden) and page 1 (its first page again) are enough.
+for turn in "Return 2" "Return 3" "alt+n 4" "Return 5" "Return 6" "alt+p 5" "alt+p 4 -" "alt+p 3 -" "alt+p 2 -" "alt+p 1"; do
+    read -r keys page review <<<"$turn"
     # (The speech server may cut "Page 3 of 6." after the number.)
     act "$keys" "^Page $page( |$)" "$IN_TIME"
+    [[ ${review:-} == - ]] || review_page "$page"
 done
+# Each turn told the page: page 5's picture equation as an equation.
 for words in "Zorp times 3" "loser picture Watch out for the Anti-Awesome!"; do
-    grep -q -- "$words" < <(orca_said_since "$mark") || e2e_fail "page 5 was not read: $words"
+    grep -q -- "$words" < <(orca_said_since "$turns") || e2e_fail "page 5 was not read: $words"
 done
 orca_key alt+d
 e2e_wait_gone "^ZOMG PLZ HLP ME WIN GAEMZ!\$" 10

@@ -1,6 +1,7 @@
 // The pager and the about box as a screen reader meets them: what it reads
-// when the about box opens, what it says when a page turns, and the names of
-// the pictures of the pager's picture equations.
+// when the about box opens, what it says when a page turns, what it finds on
+// each page afterwards, and the names of the pictures of the pager's picture
+// equations.
 #include "fakes/LabelReading.h"
 #include "help/ModalDriver.h"
 #include "accessibility/Announcer.h"
@@ -13,10 +14,14 @@
 #include <QDeadlineTimer>
 #include <QPushButton>
 #include <QStringList>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -112,6 +117,106 @@ TEST(AccessiblePager, EachPageTurnTellsTheNewPage)
     };
     for (const Case& c : cases)
         EXPECT_EQ(turn(c.button), c.told) << c.button;
+}
+
+// A screen reader's view of the pager's elements as AT-SPI clients keep it:
+// each element's states read once, when the reader first meets the element,
+// and from then on changed only by the events that reach it the way Qt's
+// bridge sends them: a show or a hide changes "showing", never "visible"; a
+// destroyed element is forgotten. Flat review reads what is showing, visible
+// and of some size.
+class CachingReader {
+public:
+    CachingReader()
+    {
+        self_ = this;
+        QAccessible::installUpdateHandler(&CachingReader::update);
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+    }
+    ~CachingReader()
+    {
+        QAccessible::installUpdateHandler(nullptr);
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(false);
+        self_ = nullptr;
+    }
+    CachingReader(const CachingReader&) = delete;
+    CachingReader& operator=(const CachingReader&) = delete;
+
+    // The names of the window's elements that flat review reaches, sorted.
+    QStringList reached(QWidget& window)
+    {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&window);
+        QStringList names;
+        for (int i = 0; i < iface->childCount(); ++i) {
+            QAccessibleInterface* child = iface->child(i);
+            auto known = seen_.find(QAccessible::uniqueId(child));
+            if (known == seen_.end()) {
+                const bool shown = !child->state().invisible;
+                known = seen_.emplace(QAccessible::uniqueId(child), Seen{shown, shown}).first;
+            }
+            if (known->second.showing && known->second.visible && !child->rect().isEmpty())
+                names << child->object()->objectName();
+        }
+        names.sort();
+        return names;
+    }
+
+private:
+    struct Seen {
+        bool showing;
+        bool visible;
+    };
+
+    static void update(QAccessibleEvent* event)
+    {
+        QAccessibleInterface* iface = event->accessibleInterface();
+        if (!iface)
+            return;
+        const auto known = self_->seen_.find(QAccessible::uniqueId(iface));
+        if (known == self_->seen_.end())
+            return;
+        switch (event->type()) {
+        case QAccessible::ObjectShow:
+            known->second.showing = true;
+            break;
+        case QAccessible::ObjectHide:
+            known->second.showing = false;
+            break;
+        case QAccessible::ObjectDestroyed:
+            self_->seen_.erase(known);
+            break;
+        default:
+            break;
+        }
+    }
+
+    static inline CachingReader* self_ = nullptr;
+    std::map<QAccessible::Id, Seen> seen_;
+};
+
+// The reader meets every element when the pager opens, most of them hidden;
+// after each turn flat review still reaches every element of the new page
+// (and nothing of the old).
+TEST(AccessiblePager, AReaderThatKeepsWhatItReadReachesEachPageAfterItsTurn)
+{
+    CachingReader reader;
+    frmHelp help(nullptr);
+    help.show();
+    const auto shown = [&help] {
+        QStringList names;
+        for (QWidget* child : help.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (child->isVisible() && !child->objectName().isEmpty())
+                names << child->objectName();
+        names.sort();
+        return names;
+    };
+    ASSERT_EQ(reader.reached(help), shown()) << "page 1, as the pager opens";
+    for (const char* button : {"cmdNext", "cmdNext", "cmdNext", "cmdNext", "cmdNext", "cmdPrevious", "cmdPrevious",
+                               "cmdPrevious", "cmdPrevious", "cmdPrevious"}) {
+        help.findChild<QPushButton*>(QString::fromUtf8(button))->click();
+        EXPECT_EQ(reader.reached(help).join(QLatin1Char(' ')).toStdString(), shown().join(QLatin1Char(' ')).toStdString())
+            << "page " << help.intPage() << ", after " << button;
+    }
 }
 
 // Flat review reads a label where it stands only through its text interface.
