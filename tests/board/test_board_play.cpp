@@ -6,7 +6,11 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QStyleHints>
 #include <QTest>
 #include <QWindow>
 #include <qpa/qwindowsysteminterface.h>
@@ -247,6 +251,65 @@ TEST_F(BoardPlay, AButtonPressRightAfterAClickOnTheSameCardIsThatClick)
     click(first);
     pressButton(second);
     EXPECT_EQ(label("lblTries2"), "2");
+}
+
+// A screen reader that reads the pointer before its own click has reached the
+// X server believes the click failed and clicks again a pixel over, once the
+// board answers it again: after the mismatch pause. That echo is the same
+// click. A player's own second click on the card is a click: given during the
+// pause (handled when it ends), well after it, or on another card.
+TEST_F(BoardPlay, AClickRepeatedAPixelOverAsThePauseEndsIsThatClick)
+{
+    // Short, so that a press during the pause is no double-click to Qt.
+    const int interval = 100;
+    QStyleHints* hints = QGuiApplication::styleHints();
+    const int oldInterval = hints->mouseDoubleClickInterval();
+    hints->setMouseDoubleClickInterval(interval);
+    const auto restore = qScopeGuard([&] { hints->setMouseDoubleClickInterval(oldInterval); });
+
+    struct Case {
+        const char* what;
+        bool onFirst;        // the third press is on the first card, not the second
+        QPoint at;           // where on that card
+        int afterPause;      // ms after the pause ended; negative: into the pause, as a share of it in %
+        bool pressButton;    // the screen reader presses the card's button after it
+        bool picked;         // the third press turned its card up
+    };
+    const Case cases[] = {
+        {"the screen reader's click again, a pixel over", false, {48, 64}, 30, false, false},
+        {"...followed by its press of the button", false, {48, 64}, 30, true, false},
+        {"a player's click on it during the pause", false, {47, 64}, -50, false, true},
+        {"a player's click on it well after the pause", false, {47, 64}, interval + 200, false, true},
+        {"a player's click on it as the pause ends, away from the first", false, {10, 20}, 30, false, true},
+        {"a player's click on the first card as the pause ends", true, {48, 64}, 30, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        random->queueLayout(kLayout);
+        window.action("gameNew")->trigger();
+        const int first = spotOf(1), second = spotOf(2);
+        pressAndRelease(first, QPoint(47, 64), 10'000);
+        QElapsedTimer handling;
+        handling.start();
+        pressAndRelease(second, QPoint(47, 64), 2'000);  // a mismatch: the pause runs in here
+        const auto pause = static_cast<ulong>(handling.elapsed());
+        ASSERT_GT(pause, 3u * interval) << "the mismatch pause is too short for this test";
+        const ulong after = c.afterPause >= 0 ? pause + c.afterPause : pause * static_cast<ulong>(-c.afterPause) / 100;
+        const int target = c.onFirst ? first : second;
+        pressAndRelease(target, c.at, after);
+        if (c.pressButton) {
+            QAccessible::queryAccessibleInterface(window.imgCardSpot(target))
+                ->actionInterface()
+                ->doAction(QAccessibleActionInterface::pressAction());
+            QCoreApplication::processEvents();
+        }
+        EXPECT_EQ(label("lblTries2"), "1");
+        EXPECT_EQ(window.board().state().intPick1, c.picked ? target : game::kNoPick);
+        for (int i = 0; i < 25; ++i) {
+            const bool up = c.picked && i == target;
+            EXPECT_EQ(shows(i, game::Holder::imgFacedown), !up) << i;
+        }
+    }
 }
 
 // A box between two clicks on the Zorp makes them two clicks, however quick:
