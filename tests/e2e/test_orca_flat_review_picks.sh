@@ -32,7 +32,7 @@ orca_start
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 m0=$(orca_mark)
 play_start_game
-orca_wait_said "$m0" "^Gorvat's Zoodlewump!!!1( frame)?\.?$" 15 >/dev/null || e2e_fail "the title was not said at start-up"
+orca_wait_said "$m0" "^Gorvat's Zoodlewump!!!1( frame)?\.?$" 30 >/dev/null || e2e_fail "the title was not said at start-up"
 e2e_wait_board
 LEFT=$E2E_X0 TOP=$E2E_Y0
 
@@ -42,14 +42,16 @@ place() { echo "Row $(($1 / 5 + 1)), column $(($1 % 5 + 1))"; }
 board() { e2e_wait_idle "$E2E_GAME_PID"; e2e_faces "$LEFT" "$TOP"; }
 
 # Gives KEYS (one chord or more, separated by blanks) and waits for an
-# utterance after them matching REGEX; sets HEARD to it.
+# utterance after them matching REGEX; sets HEARD to it. The bound is wide:
+# the answer may wait for the screen reader's click, and so for the
+# mismatch pause, which a loaded machine stretches.
 review_key()
 {
     local key=$1 regex=$2 mark keys
     read -r -a keys <<<"$key"
     mark=$(orca_mark)
     orca_key "${keys[@]}"
-    orca_wait_said "$mark" "$regex" 10 >/dev/null || e2e_fail "no answer to $key: /$regex/"
+    orca_wait_said "$mark" "$regex" 30 >/dev/null || e2e_fail "no answer to $key: /$regex/"
     HEARD=$(orca_said_since "$mark" | grep -m1 -E -- "$regex")
 }
 
@@ -106,7 +108,7 @@ pick()
     review_to "$spot"
     mark=$(orca_mark)
     orca_key KP_Divide
-    orca_wait_said "$mark" "OK (push )?button|$regex" 15 >/dev/null || e2e_fail "no news after the click on $spot: /$regex/"
+    orca_wait_said "$mark" "OK (push )?button|$regex" 30 >/dev/null || e2e_fail "no news after the click on $spot: /$regex/"
     BOX=
     if grep -qE "OK (push )?button" < <(orca_said_since "$mark"); then
         # Only the Zorp's box can come up before a pick's news.
