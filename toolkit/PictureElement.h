@@ -53,8 +53,9 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
-    // A press that a screen reader sent again for the click just before (see
-    // mousePressEvent).
+    // A press that a screen reader sent again for the click just before, as
+    // it does when it cannot see the pointer move (how it is told is said
+    // where it is defined).
     bool isEchoOfLastClick(const QMouseEvent& press) const;
 
     // What to draw on a screen of `ratio` device pixels to the point.
