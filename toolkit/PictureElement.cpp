@@ -160,6 +160,8 @@ namespace {
 const PictureElement* lastPressed = nullptr;
 // The element that the last click, of all, was on.
 const PictureElement* lastClicked = nullptr;
+// The element that the last activation, of all, was on.
+const PictureElement* lastActivated = nullptr;
 
 // Counts the windows that a modal window blocks as it comes up. A message
 // box opened by a click and closed again before the next press may leave no
@@ -196,6 +198,8 @@ PictureElement::~PictureElement()
         lastPressed = nullptr;
     if (lastClicked == this)
         lastClicked = nullptr;
+    if (lastActivated == this)
+        lastActivated = nullptr;
 }
 
 bool PictureElement::isEchoOfLastClick(const QMouseEvent& press) const
@@ -224,7 +228,17 @@ bool PictureElement::isEchoOfLastClick(const QMouseEvent& press) const
 
 void PictureElement::mousePressEvent(QMouseEvent* event)
 {
-    if (isEchoOfLastClick(*event)) {
+    // The same screen reader presses the element's button after those
+    // clicks, and the button's press may overtake them: a pointer click still
+    // on its way to the X server then arrives after the pick the press made
+    // (after its pause, if it ran one). A pointer press on the element just
+    // activated, within the double-click time of the end of that activation's
+    // handling, is that same command. Only assistive technology activates an
+    // element, so a mouse player's clicks never meet this.
+    const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    const bool afterActivation = event->button() == Qt::LeftButton && lastActivated == this
+                                 && sinceActivation_.isValid() && !sinceActivation_.hasExpired(interval);
+    if (afterActivation || isEchoOfLastClick(*event)) {
         // Taken as a double-click's second half: it makes no click, and the
         // click it belongs to ends with its release.
         lastClickPressTime_.reset();
@@ -275,7 +289,9 @@ void PictureElement::activate()
     const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
     if (lastClicked == this && sinceClick_.isValid() && !sinceClick_.hasExpired(interval))
         return;
+    lastActivated = this;
     emit clicked();
+    sinceActivation_.start();
 }
 
 bool PictureElement::event(QEvent* event)

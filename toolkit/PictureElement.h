@@ -88,6 +88,8 @@ private:
     bool secondHalf_ = false;
     // When this element's last click (or the double-click it began) ended.
     QElapsedTimer sinceClick_;
+    // When the handling of this element's last activation ended.
+    QElapsedTimer sinceActivation_;
 };
 
 }  // namespace toolkit

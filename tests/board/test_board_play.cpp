@@ -312,6 +312,55 @@ TEST_F(BoardPlay, AClickRepeatedAPixelOverAsThePauseEndsIsThatClick)
     }
 }
 
+// The same screen reader may press the card's button while its own pointer
+// click, sent first, is still on its way: the button's pick and its pause
+// come first, and the pointer click (with its retry a pixel over) arrives as
+// the pause ends. That is the one command of the player's. A click on another
+// card, or on this one once the double-click time has passed, is a pick.
+TEST_F(BoardPlay, AClickArrivingAsTheButtonsPauseEndsIsThatPress)
+{
+    const int interval = 100;
+    QStyleHints* hints = QGuiApplication::styleHints();
+    const int oldInterval = hints->mouseDoubleClickInterval();
+    hints->setMouseDoubleClickInterval(interval);
+    const auto restore = qScopeGuard([&] { hints->setMouseDoubleClickInterval(oldInterval); });
+
+    struct Case {
+        const char* what;
+        bool onThird;        // the clicks are on a third card, not the pressed one
+        int clicks;          // pointer clicks, 2 ms apart, a pixel over each time
+        int waitFirst;       // ms waited after the press's pause before them
+        bool picked;
+    };
+    const Case cases[] = {
+        {"the screen reader's own click", false, 1, 0, false},
+        {"...and its retry a pixel over", false, 2, 0, false},
+        {"a click on another card", true, 1, 0, true},
+        {"a click on it once the double-click time has passed", false, 1, interval + 100, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        random->queueLayout(kLayout);
+        window.action("gameNew")->trigger();
+        const int first = spotOf(1), second = spotOf(2), third = spotOf(3);
+        pressAndRelease(first, QPoint(47, 64), 10'000);
+        QAccessible::queryAccessibleInterface(window.imgCardSpot(second))
+            ->actionInterface()
+            ->doAction(QAccessibleActionInterface::pressAction());
+        QCoreApplication::processEvents();  // the pick of the second card, a mismatch and its pause
+        ASSERT_EQ(label("lblTries2"), "1");
+        if (c.waitFirst)
+            QTest::qWait(c.waitFirst);
+        const int target = c.onThird ? third : second;
+        for (int i = 0; i < c.clicks; ++i)
+            pressAndRelease(target, QPoint(47 + i, 64), i == 0 ? 2'000 : 2);
+        EXPECT_EQ(label("lblTries2"), "1");
+        EXPECT_EQ(window.board().state().intPick1, c.picked ? target : game::kNoPick);
+        for (int i = 0; i < 25; ++i)
+            EXPECT_EQ(shows(i, game::Holder::imgFacedown), !(c.picked && i == target)) << i;
+    }
+}
+
 // A box between two clicks on the Zorp makes them two clicks, however quick:
 // a player who answers the box with Enter may click the Zorp again at once.
 TEST_F(BoardPlay, QuickClicksOnTheZorpWithItsBoxBetweenAreTwoClicks)
