@@ -1,5 +1,6 @@
 #include "toolkit/PictureElement.h"
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPointer>
@@ -159,6 +160,8 @@ namespace {
 const PictureElement* lastPressed = nullptr;
 // The element that the last click, of all, was on.
 const PictureElement* lastClicked = nullptr;
+// The element that the last activation, of all, was on.
+const PictureElement* lastActivated = nullptr;
 
 // Counts the windows that a modal window blocks as it comes up. A message
 // box opened by a click and closed again before the next press may leave no
@@ -195,13 +198,60 @@ PictureElement::~PictureElement()
         lastPressed = nullptr;
     if (lastClicked == this)
         lastClicked = nullptr;
+    if (lastActivated == this)
+        lastActivated = nullptr;
+}
+
+bool PictureElement::isEchoOfLastClick(const QMouseEvent& press) const
+{
+    // A screen reader that clicks by moving the X pointer may read the
+    // pointer before its click has reached the server, take the click for a
+    // failure and click again at the middle of the element, a pixel or two
+    // from its first point. It can only do that once the board answers it
+    // again: after a pause the click ran. The echo is thus a press on the
+    // element clicked last, with no press anywhere between and no window
+    // come up meanwhile, near the first press's point, within the double-click
+    // time of the moment the board took input again. That time is the
+    // double-click's, counted from then rather than from the first press: a
+    // player's press given during the pause has an earlier time and is a
+    // click, handled when the pause ends, and so is a press on any other
+    // element or farther away, or later.
+    if (press.button() != Qt::LeftButton || lastPressed != this || lastClicked != this || !lastClickPressTime_
+        || !takingInputAgain_ || windowsBlocked() != blockedAtClick_)
+        return false;
+    const QStyleHints* hints = QGuiApplication::styleHints();
+    const quint64 at = press.timestamp();
+    const QPoint moved = press.position().toPoint() - lastClickPressAt_;
+    return at >= *takingInputAgain_ && at - *takingInputAgain_ <= quint64(hints->mouseDoubleClickInterval())
+           && moved.manhattanLength() <= hints->mouseDoubleClickDistance();
 }
 
 void PictureElement::mousePressEvent(QMouseEvent* event)
 {
+    // The same screen reader presses the element's button after those
+    // clicks, and the button's press may overtake them: a pointer click still
+    // on its way to the X server then arrives after the pick the press made
+    // (after its pause, if it ran one). A pointer press on the element just
+    // activated, within the double-click time of the end of that activation's
+    // handling, is that same command. Only assistive technology activates an
+    // element, so a mouse player's clicks never meet this.
+    const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    const bool afterActivation = event->button() == Qt::LeftButton && lastActivated == this
+                                 && sinceActivation_.isValid() && !sinceActivation_.hasExpired(interval);
+    if (afterActivation || isEchoOfLastClick(*event)) {
+        // Taken as a double-click's second half: it makes no click, and the
+        // click it belongs to ends with its release.
+        lastClickPressTime_.reset();
+        takingInputAgain_.reset();
+        pressed_ = false;
+        secondHalf_ = true;
+        event->accept();
+        return;
+    }
     pressed_ = event->button() == Qt::LeftButton;
     if (pressed_) {
         pressTime_ = event->timestamp();
+        pressAt_ = event->position().toPoint();
         lastPressed = this;
     }
 }
@@ -220,9 +270,14 @@ void PictureElement::mouseReleaseEvent(QMouseEvent* event)
     if (!click)
         return;
     lastClickPressTime_ = pressTime_;
+    lastClickPressAt_ = pressAt_;
     blockedAtClick_ = windowsBlocked();
     lastClicked = this;
+    const quint64 releasedAt = event->timestamp();
+    QElapsedTimer handling;
+    handling.start();
     emit clicked();
+    takingInputAgain_ = releasedAt + quint64(handling.elapsed());
     // Timed from after the click's handling, which may include the pause of
     // a mismatch: another path's activation queued meanwhile comes right
     // after it.
@@ -234,7 +289,9 @@ void PictureElement::activate()
     const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
     if (lastClicked == this && sinceClick_.isValid() && !sinceClick_.hasExpired(interval))
         return;
+    lastActivated = this;
     emit clicked();
+    sinceActivation_.start();
 }
 
 bool PictureElement::event(QEvent* event)
@@ -242,8 +299,10 @@ bool PictureElement::event(QEvent* event)
     // A window came up over this one (a message box after a click, say): a
     // press after it is a new click however soon it follows, though Qt may
     // still pair it with the press before as a double-click.
-    if (event->type() == QEvent::WindowDeactivate)
+    if (event->type() == QEvent::WindowDeactivate) {
         lastClickPressTime_.reset();
+        takingInputAgain_.reset();
+    }
     return QWidget::event(event);
 }
 
@@ -265,6 +324,7 @@ void PictureElement::mouseDoubleClickEvent(QMouseEvent* event)
     }
     lastPressed = this;
     lastClickPressTime_.reset();  // a third press is a new click
+    takingInputAgain_.reset();
     pressed_ = false;
     secondHalf_ = true;
     event->accept();

@@ -53,6 +53,11 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    // A press that a screen reader sent again for the click just before, as
+    // it does when it cannot see the pointer move (how it is told is said
+    // where it is defined).
+    bool isEchoOfLastClick(const QMouseEvent& press) const;
+
     // What to draw on a screen of `ratio` device pixels to the point.
     const QPixmap& pictureFor(qreal ratio) const;
 
@@ -71,12 +76,20 @@ private:
     std::optional<quint64> lastClickPressTime_;
     // How many windows modal ones had blocked when that click came.
     quint64 blockedAtClick_ = 0;
-    // When the press now held came.
+    // When and where the press now held came.
     quint64 pressTime_ = 0;
+    QPoint pressAt_;
+    // Where the press that began this element's last click came.
+    QPoint lastClickPressAt_;
+    // When, in the events' clock, the board took input again after that
+    // click: its release's time plus the time its handling held the board.
+    std::optional<quint64> takingInputAgain_;
     // The press now held is the second of a double-click.
     bool secondHalf_ = false;
     // When this element's last click (or the double-click it began) ended.
     QElapsedTimer sinceClick_;
+    // When the handling of this element's last activation ended.
+    QElapsedTimer sinceActivation_;
 };
 
 }  // namespace toolkit

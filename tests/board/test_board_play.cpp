@@ -6,7 +6,11 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QStyleHints>
 #include <QTest>
 #include <QWindow>
 #include <qpa/qwindowsysteminterface.h>
@@ -247,6 +251,114 @@ TEST_F(BoardPlay, AButtonPressRightAfterAClickOnTheSameCardIsThatClick)
     click(first);
     pressButton(second);
     EXPECT_EQ(label("lblTries2"), "2");
+}
+
+// A screen reader that reads the pointer before its own click has reached the
+// X server believes the click failed and clicks again a pixel over, once the
+// board answers it again: after the mismatch pause. That echo is the same
+// click. A player's own second click on the card is a click: given during the
+// pause (handled when it ends), well after it, or on another card.
+TEST_F(BoardPlay, AClickRepeatedAPixelOverAsThePauseEndsIsThatClick)
+{
+    // Short, so that a press during the pause is no double-click to Qt.
+    const int interval = 100;
+    QStyleHints* hints = QGuiApplication::styleHints();
+    const int oldInterval = hints->mouseDoubleClickInterval();
+    hints->setMouseDoubleClickInterval(interval);
+    const auto restore = qScopeGuard([&] { hints->setMouseDoubleClickInterval(oldInterval); });
+
+    struct Case {
+        const char* what;
+        bool onFirst;        // the third press is on the first card, not the second
+        QPoint at;           // where on that card
+        int afterPause;      // ms after the pause ended; negative: into the pause, as a share of it in %
+        bool pressButton;    // the screen reader presses the card's button after it
+        bool picked;         // the third press turned its card up
+    };
+    const Case cases[] = {
+        {"the screen reader's click again, a pixel over", false, {48, 64}, 30, false, false},
+        {"...followed by its press of the button", false, {48, 64}, 30, true, false},
+        {"a player's click on it during the pause", false, {47, 64}, -50, false, true},
+        {"a player's click on it well after the pause", false, {47, 64}, interval + 200, false, true},
+        {"a player's click on it as the pause ends, away from the first", false, {10, 20}, 30, false, true},
+        {"a player's click on the first card as the pause ends", true, {48, 64}, 30, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        random->queueLayout(kLayout);
+        window.action("gameNew")->trigger();
+        const int first = spotOf(1), second = spotOf(2);
+        pressAndRelease(first, QPoint(47, 64), 10'000);
+        QElapsedTimer handling;
+        handling.start();
+        pressAndRelease(second, QPoint(47, 64), 2'000);  // a mismatch: the pause runs in here
+        const auto pause = static_cast<ulong>(handling.elapsed());
+        ASSERT_GT(pause, 3u * interval) << "the mismatch pause is too short for this test";
+        const ulong after = c.afterPause >= 0 ? pause + c.afterPause : pause * static_cast<ulong>(-c.afterPause) / 100;
+        const int target = c.onFirst ? first : second;
+        pressAndRelease(target, c.at, after);
+        if (c.pressButton) {
+            QAccessible::queryAccessibleInterface(window.imgCardSpot(target))
+                ->actionInterface()
+                ->doAction(QAccessibleActionInterface::pressAction());
+            QCoreApplication::processEvents();
+        }
+        EXPECT_EQ(label("lblTries2"), "1");
+        EXPECT_EQ(window.board().state().intPick1, c.picked ? target : game::kNoPick);
+        for (int i = 0; i < 25; ++i) {
+            const bool up = c.picked && i == target;
+            EXPECT_EQ(shows(i, game::Holder::imgFacedown), !up) << i;
+        }
+    }
+}
+
+// The same screen reader may press the card's button while its own pointer
+// click, sent first, is still on its way: the button's pick and its pause
+// come first, and the pointer click (with its retry a pixel over) arrives as
+// the pause ends. That is the one command of the player's. A click on another
+// card, or on this one once the double-click time has passed, is a pick.
+TEST_F(BoardPlay, AClickArrivingAsTheButtonsPauseEndsIsThatPress)
+{
+    const int interval = 100;
+    QStyleHints* hints = QGuiApplication::styleHints();
+    const int oldInterval = hints->mouseDoubleClickInterval();
+    hints->setMouseDoubleClickInterval(interval);
+    const auto restore = qScopeGuard([&] { hints->setMouseDoubleClickInterval(oldInterval); });
+
+    struct Case {
+        const char* what;
+        bool onThird;        // the clicks are on a third card, not the pressed one
+        int clicks;          // pointer clicks, 2 ms apart, a pixel over each time
+        int waitFirst;       // ms waited after the press's pause before them
+        bool picked;
+    };
+    const Case cases[] = {
+        {"the screen reader's own click", false, 1, 0, false},
+        {"...and its retry a pixel over", false, 2, 0, false},
+        {"a click on another card", true, 1, 0, true},
+        {"a click on it once the double-click time has passed", false, 1, interval + 100, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        random->queueLayout(kLayout);
+        window.action("gameNew")->trigger();
+        const int first = spotOf(1), second = spotOf(2), third = spotOf(3);
+        pressAndRelease(first, QPoint(47, 64), 10'000);
+        QAccessible::queryAccessibleInterface(window.imgCardSpot(second))
+            ->actionInterface()
+            ->doAction(QAccessibleActionInterface::pressAction());
+        QCoreApplication::processEvents();  // the pick of the second card, a mismatch and its pause
+        ASSERT_EQ(label("lblTries2"), "1");
+        if (c.waitFirst)
+            QTest::qWait(c.waitFirst);
+        const int target = c.onThird ? third : second;
+        for (int i = 0; i < c.clicks; ++i)
+            pressAndRelease(target, QPoint(47 + i, 64), i == 0 ? 2'000 : 2);
+        EXPECT_EQ(label("lblTries2"), "1");
+        EXPECT_EQ(window.board().state().intPick1, c.picked ? target : game::kNoPick);
+        for (int i = 0; i < 25; ++i)
+            EXPECT_EQ(shows(i, game::Holder::imgFacedown), !(c.picked && i == target)) << i;
+    }
 }
 
 // A box between two clicks on the Zorp makes them two clicks, however quick:
