@@ -116,19 +116,21 @@ if [[ -x $wm_ready ]]; then
     }
     wm_runs=$(((runs + 1) / 2 * 2 - 1))
     # One row: the medians, each program's fastest and slowest run, the
-    # ratio of the medians; then the peak memory's medians and ratio.
+    # ratio of the medians; the processor time each had used by then (the
+    # steadier figure on a loaded machine); then the peak memory.
     row() {
-        local -n gm_=$2 bm_=$3 gk_=$4 bk_=$5
-        local g b
-        g=$(median "${gm_[@]}") b=$(median "${bm_[@]}")
-        printf '  %-22s %7s %7s %5s %15s %15s %9s %9s %5s\n' "$1" "$g" "$b" "$(ratio "$g" "$b")" \
-            "$(spread "${gm_[@]}")" "$(spread "${bm_[@]}")" \
+        local -n gm_=$2 bm_=$3 gc_=$4 bc_=$5 gk_=$6 bk_=$7
+        local gmid bmid gcpu bcpu  # not g or b: the names the references point at
+        gmid=$(median "${gm_[@]}") bmid=$(median "${bm_[@]}")
+        gcpu=$(median "${gc_[@]}") bcpu=$(median "${bc_[@]}")
+        printf '  %-22s %7s %7s %5s %13s %13s %6s %6s %5s %7s %7s %5s\n' "$1" "$gmid" "$bmid" "$(ratio "$gmid" "$bmid")" \
+            "$(spread "${gm_[@]}")" "$(spread "${bm_[@]}")" "$gcpu" "$bcpu" "$(ratio "$gcpu" "$bcpu")" \
             "$(median "${gk_[@]}")" "$(median "${bk_[@]}")" "$(ratio "$(median "${gk_[@]}")" "$(median "${bk_[@]}")")"
     }
     heading() {
-        echo "$1, median of $wm_runs runs each, game beside bare (ms; peak memory kB):"
-        printf '  %-22s %7s %7s %5s %15s %15s %9s %9s %5s\n' "" game bare ratio "game range" "bare range" \
-            "game kB" "bare kB" ratio
+        echo "$1, median of $wm_runs runs each, game beside bare (ms; CPU: processor time by then, ms; peak memory kB):"
+        printf '  %-22s %7s %7s %5s %13s %13s %6s %6s %5s %7s %7s %5s\n' "" game bare ratio "game range" "bare range" \
+            "CPU g" "CPU b" ratio "game kB" "bare kB" ratio
     }
     heading "start-up to the map under each X window manager"
     for wm in none openbox xfwm4 metacity fluxbox icewm twm i3 crashed; do
@@ -143,13 +145,13 @@ if [[ -x $wm_ready ]]; then
         fi
         export MAP_WATCH_ANY=1
         measure "$game" >/dev/null || true
-        declare -a g=() b=() gk=() bk=()
+        declare -a g=() b=() gc=() bc=() gk=() bk=()
         for ((r = 0; r < wm_runs; r++)); do
-            read -r ms _ kb < <(measure "$bare" | figures) && b+=("$ms") bk+=("$kb")
-            read -r ms _ kb < <(measure "$game" | figures) && g+=("$ms") gk+=("$kb")
+            read -r ms cpu kb < <(measure "$bare" | figures) && b+=("$ms") bc+=("$cpu") bk+=("$kb")
+            read -r ms cpu kb < <(measure "$game" | figures) && g+=("$ms") gc+=("$cpu") gk+=("$kb")
         done
         label=$wm; [[ $wm == crashed ]] && label="openbox killed (-9)"
-        row "$label" g b gk bk
+        row "$label" g b gc bc gk bk
         stop_all
         unset MAP_WATCH_ANY
     done
@@ -162,7 +164,7 @@ if [[ -x $wm_ready ]]; then
         local out
         out=$(QT_QPA_PLATFORM=wayland SETTLE_MS=1000 timeout 40 python3 bench/wayland_first_frame.py "$1" 2>/dev/null) \
             || return 1
-        echo "$(sed -n 's/^frame_ms=//p' <<<"$out") $(sed -n 's/^hwm_kb=//p' <<<"$out")"
+        echo "$(sed -n 's/^frame_ms=//p' <<<"$out") $(sed -n 's/^cpu_ms=//p' <<<"$out") $(sed -n 's/^hwm_kb=//p' <<<"$out")"
     }
     for wm in weston mutter kwin sway; do
         xvfb_start 40 59 1024x768x24 || exit 1
@@ -173,13 +175,13 @@ if [[ -x $wm_ready ]]; then
             weston) weston --version ;; mutter) mutter --version ;;
             kwin) kwin_wayland --version ;; sway) sway --version ;; esac 2>/dev/null | head -n1 | awk '{print $NF}')
         wframe "$game" >/dev/null || true
-        declare -a g=() b=() gk=() bk=()
+        declare -a g=() b=() gc=() bc=() gk=() bk=()
         for ((r = 0; r < wm_runs; r++)); do
-            read -r ms kb < <(wframe "$bare") && b+=("$ms") bk+=("$kb")
-            read -r ms kb < <(wframe "$game") && g+=("$ms") gk+=("$kb")
+            read -r ms cpu kb < <(wframe "$bare") && b+=("$ms") bc+=("$cpu") bk+=("$kb")
+            read -r ms cpu kb < <(wframe "$game") && g+=("$ms") gc+=("$cpu") gk+=("$kb")
         done
         if ((${#g[@]} && ${#b[@]})); then
-            row "$wm $version" g b gk bk
+            row "$wm $version" g b gc bc gk bk
         else
             echo "  $wm: no first picture"
         fi

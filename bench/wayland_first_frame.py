@@ -1,7 +1,9 @@
 """Starts a program on the current Wayland compositor and prints how long it
 took until it attached its first buffer to a surface (its window's first
-picture), in ms: "frame_ms=<ms>". Read from libwayland's own trace of the
-requests (WAYLAND_DEBUG=client on stderr), so no compositor help is needed.
+picture), in ms: "frame_ms=<ms>", and on a line of its own the processor time
+it had used by then, "cpu_ms=<ms>" (all its threads; the steadier figure on a
+loaded machine). Read from libwayland's own trace of the requests
+(WAYLAND_DEBUG=client on stderr), so no compositor help is needed.
 With a SETTLE_MS in the environment it then waits that long (the first
 picture is done meanwhile) and prints the program's peak memory on a line of
 its own, "hwm_kb=<kB>", as bench_map_watch does on X11.
@@ -20,6 +22,14 @@ import time
 ATTACH = re.compile(rb"wl_surface[@#]\d+\.attach\(wl_buffer[@#]")
 
 
+def cpu_ms(pid):
+    total = 0
+    for task in os.listdir("/proc/%d/task" % pid):
+        with open("/proc/%d/task/%s/schedstat" % (pid, task)) as stat:
+            total += int(stat.read().split()[0])
+    return total / 1e6
+
+
 def peak_kb(pid):
     with open("/proc/%d/status" % pid) as status:
         for line in status:
@@ -35,6 +45,7 @@ found = None
 for line in program.stderr:
     if ATTACH.search(line):
         found = (time.monotonic() - start) * 1000
+        used = cpu_ms(program.pid)
         break
 hwm = None
 settle = os.environ.get("SETTLE_MS")
@@ -51,5 +62,6 @@ except subprocess.TimeoutExpired:
 if found is None:
     sys.exit("no buffer attached")
 print("frame_ms=%.1f" % found)
+print("cpu_ms=%.1f" % used)
 if hwm is not None:
     print("hwm_kb=%d" % hwm)
