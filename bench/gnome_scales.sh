@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # GNOME's Wayland session at each scale its display settings offer: how many
 # pixels of its own picture the board gives each pixel of the screen, through
-# Xwayland (the game's choice there before Qt 6.8) and on Wayland. Run by
+# Xwayland (QT_QPA_PLATFORM=xcb, the game's choice there before Qt 6.8) and
+# on Wayland. Run by
 # hand, not by CTest:
 #
 #   bench/gnome_scales.sh [BUILD_DIR] [SCALES...]   (defaults: build, 1 1.25 1.5 2)
@@ -53,7 +54,7 @@ for scale in "${scales[@]}"; do
             || { echo "$scale: GNOME did not start: $E2E_WM_WHY"; exit 1; }
         trace=$E2E_TMP/mutter.log
         xdotool mousemove 1919 1679
-        if [[ $way == xwayland ]]; then e2e_start_game gnome; else e2e_start_game gnome-wayland; fi
+        if [[ $way == xwayland ]]; then e2e_start_game gnome-xcb; else e2e_start_game gnome-wayland; fi
         # Up once its window's picture is in.
         for ((i = 0; i < 100; i++)); do
             e2e_wait_idle "$E2E_GAME_PID" 20

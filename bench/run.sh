@@ -171,9 +171,11 @@ if [[ -x $wm_ready ]]; then
         bench_pids+=("$XVFB_PID")
         export DISPLAY=$XVFB_DISPLAY
         e2e_start_wm "$wm" || { echo "  $wm: skipped, $E2E_WM_WHY"; stop_all; continue; }
+        # kwin_wayland itself may be refused (its file capability); wm.sh ran a copy.
         version=$(case $wm in
             weston) weston --version ;; mutter) mutter --version ;;
-            kwin) kwin_wayland --version ;; sway) sway --version ;; esac 2>/dev/null | head -n1 | awk '{print $NF}')
+            kwin) kwin_wayland --version || "$E2E_TMP/kwin_wayland" --version ;;
+            sway) sway --version ;; esac 2>/dev/null | head -n1 | awk '{print $NF}') || version=
         wframe "$game" >/dev/null || true
         declare -a g=() b=() gc=() bc=() gk=() bk=()
         for ((r = 0; r < wm_runs; r++)); do
