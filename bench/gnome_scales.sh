@@ -12,7 +12,8 @@
 # scales. Its trace of the requests it receives (WAYLAND_DEBUG=server) tells
 # the size of each picture a client hands it, and on Wayland the scale mutter
 # asked for (wp_fractional_scale_v1, in 120ths) and the size in the desktop's
-# own units the picture stands for (wp_viewport). The figure is
+# own units the picture stands for (wp_viewport; before Qt 6.5, the picture's
+# size over its whole buffer scale). The figure is
 #   sharpness = picture width / (width on the desktop x scale):
 # 1.00 is one picture pixel to each screen pixel; below 1 mutter scales the
 # picture up and blurs it (an X window's picture is as wide as the window is
@@ -65,9 +66,17 @@ for scale in "${scales[@]}"; do
         read -r pw ph < <(last_board_buffer "$trace" "$way")
         asked=- dw=$board_w dh=$board_h
         if [[ $way == wayland ]]; then
+            dw='' dh=''
             asked=$(sed -n 's/.*preferred_scale(\([0-9]*\)).*/\1/p' "$trace" | tail -n1)
             asked=$(awk -v a="$asked" 'BEGIN {printf "%g", a / 120}')
             read -r dw dh < <(sed -n 's/.*wp_viewport[@#][0-9]*\.set_destination(\([0-9]*\), \([0-9]*\)).*/\1 \2/p' "$trace" | tail -n1)
+            if [[ -z ${dw:-} ]]; then
+                # A Qt without fractional scales (before 6.5) draws at the
+                # whole scale above and tells it with set_buffer_scale.
+                whole=$(sed -n 's/.*wl_surface[@#][0-9]*\.set_buffer_scale(\([0-9]*\)).*/\1/p' "$trace" | tail -n1)
+                asked="buffer scale ${whole:-1}"
+                dw=$((pw / ${whole:-1})) dh=$((ph / ${whole:-1}))
+            fi
         fi
         printf '%-6s %-9s %-14s %-18s %-14s %.2f\n' "$scale" "$way" "$asked" "${dw} x $dh" "${pw:-?} x ${ph:-?}" \
             "$(awk -v p="${pw:-0}" -v d="$dw" -v s="$scale" 'BEGIN {print p / (d * s)}')"
