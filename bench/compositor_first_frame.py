@@ -20,7 +20,8 @@ import sys
 import time
 
 WRAP_MS = 2**32 / 1000
-ATTACH = re.compile(rb"^\[\s*(\d+)\.(\d{3})\]\s+wl_surface@\d+\.attach\(wl_buffer@")
+# libwayland 1.23 (Debian 13) names objects wl_surface#N, older ones wl_surface@N.
+ATTACH = re.compile(rb"^\[\s*(\d+)\.(\d{3})\]\s+wl_surface[@#]\d+\.attach\(wl_buffer[@#]")
 
 
 def stamp_ms():

@@ -6,8 +6,9 @@
 #   bench/gnome.sh [BUILD_DIR] [RUNS]      (defaults: build, 7)
 #
 # mutter runs nested in a private Xvfb with Xwayland, as GNOME does
-# (tests/e2e/gnome.sh). "xwayland" is the game's own choice there, with no
-# QT_QPA_PLATFORM; "wayland" is QT_QPA_PLATFORM=wayland.
+# (tests/e2e/gnome.sh). "xwayland" is QT_QPA_PLATFORM=xcb (the game's own
+# choice there before Qt 6.8), "wayland" QT_QPA_PLATFORM=wayland (its own
+# choice from Qt 6.8).
 #
 # Placement: the middle of the board's client area against the screen's, and
 # the middle of the how-to-play window's and the about box's client areas
@@ -71,7 +72,7 @@ window_titled() { e2e_on_xwayland e2e_wait_window "$1" 10; }
 references()
 {
     local id x y
-    e2e_start_game gnome
+    e2e_start_game gnome-xcb
     id=$(window_titled Zoodlewump)
     [[ -n $id ]] || e2e_fail "no board on Xwayland"
     read -r x y BOARD_W BOARD_H < <(client_rect "$id")
@@ -129,7 +130,7 @@ placement()
 references
 echo "GNOME (mutter $(mutter --version | awk '{print $2}') nested, 1024x768), middles of the client areas (dx,dy px):"
 printf '  %-10s %-16s %-16s %-16s\n' "" "board/screen" "how-to-play/board" "about/board"
-printf '  %-10s %s\n' xwayland "$(placement "")"
+printf '  %-10s %s\n' xwayland "$(placement xcb)"
 printf '  %-10s %s\n' wayland "$(placement wayland)"
 
 # Start-up. The pointer stays off the windows, so that no cursor picture
@@ -148,11 +149,11 @@ frame()
 # Two figures a run: the time to the first picture, and the program's
 # processor time by then.
 declare -a gx=() bx=() gw=() bw=() gxc=() bxc=() gwc=() bwc=()
-frame "$game" >/dev/null
+frame QT_QPA_PLATFORM=xcb "$game" >/dev/null
 frame QT_QPA_PLATFORM=wayland "$game" >/dev/null
 for ((r = 0; r < runs; r++)); do
     read -r ms cpu < <(frame QT_QPA_PLATFORM=xcb "$bare") && bx+=("$ms") bxc+=("$cpu")
-    read -r ms cpu < <(frame "$game") && gx+=("$ms") gxc+=("$cpu")
+    read -r ms cpu < <(frame QT_QPA_PLATFORM=xcb "$game") && gx+=("$ms") gxc+=("$cpu")
     read -r ms cpu < <(frame QT_QPA_PLATFORM=wayland "$bare") && bw+=("$ms") bwc+=("$cpu")
     read -r ms cpu < <(frame QT_QPA_PLATFORM=wayland "$game") && gw+=("$ms") gwc+=("$cpu")
 done

@@ -60,6 +60,7 @@ for ((r = 0; r < runs; r++)); do
 done
 median() { printf '%s\n' "$@" | sort -g | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a / b}'; }
+spread() { printf '%s\n' "$@" | sort -g | awk 'NR == 1 {lo = $1} {hi = $1} END {print lo "-" hi}'; }
 gm=$(median "${game_ms[@]}"); bm=$(median "${bare_ms[@]}")
 gc=$(median "${game_cpu[@]}"); bc=$(median "${bare_cpu[@]}")
 gk=$(median "${game_kb[@]}"); bk=$(median "${bare_kb[@]}")
@@ -114,8 +115,24 @@ if [[ -x $wm_ready ]]; then
         unset DBUS_SESSION_BUS_ADDRESS
     }
     wm_runs=$(((runs + 1) / 2 * 2 - 1))
-    echo "start-up to the map under each X window manager, median of $wm_runs (ms):"
-    printf '  %-22s %8s %8s\n' "window manager" game bare
+    # One row: the medians, each program's fastest and slowest run, the
+    # ratio of the medians; the processor time each had used by then (the
+    # steadier figure on a loaded machine); then the peak memory.
+    row() {
+        local -n gm_=$2 bm_=$3 gc_=$4 bc_=$5 gk_=$6 bk_=$7
+        local gmid bmid gcpu bcpu  # not g or b: the names the references point at
+        gmid=$(median "${gm_[@]}") bmid=$(median "${bm_[@]}")
+        gcpu=$(median "${gc_[@]}") bcpu=$(median "${bc_[@]}")
+        printf '  %-22s %7s %7s %5s %13s %13s %6s %6s %5s %7s %7s %5s\n' "$1" "$gmid" "$bmid" "$(ratio "$gmid" "$bmid")" \
+            "$(spread "${gm_[@]}")" "$(spread "${bm_[@]}")" "$gcpu" "$bcpu" "$(ratio "$gcpu" "$bcpu")" \
+            "$(median "${gk_[@]}")" "$(median "${bk_[@]}")" "$(ratio "$(median "${gk_[@]}")" "$(median "${bk_[@]}")")"
+    }
+    heading() {
+        echo "$1, median of $wm_runs runs each, game beside bare (ms; CPU: processor time by then, ms; peak memory kB):"
+        printf '  %-22s %7s %7s %5s %13s %13s %6s %6s %5s %7s %7s %5s\n' "" game bare ratio "game range" "bare range" \
+            "CPU g" "CPU b" ratio "game kB" "bare kB" ratio
+    }
+    heading "start-up to the map under each X window manager"
     for wm in none openbox xfwm4 metacity fluxbox icewm twm i3 crashed; do
         xvfb_start 40 59 1024x768x24 || exit 1
         bench_pids+=("$XVFB_PID")
@@ -124,19 +141,55 @@ if [[ -x $wm_ready ]]; then
             # openbox killed outright: its _NET_SUPPORTED stays on the root.
             e2e_start_wm openbox && e2e_crash_wm || { stop_all; continue; }
         else
-            e2e_start_wm "$wm" || { stop_all; continue; }
+            e2e_start_wm "$wm" || { echo "  $wm: skipped, $E2E_WM_WHY"; stop_all; continue; }
         fi
         export MAP_WATCH_ANY=1
         measure "$game" >/dev/null || true
-        declare -a g=() b=()
+        declare -a g=() b=() gc=() bc=() gk=() bk=()
         for ((r = 0; r < wm_runs; r++)); do
-            read -r ms _ < <(measure "$bare" | figures) && b+=("$ms")
-            read -r ms _ < <(measure "$game" | figures) && g+=("$ms")
+            read -r ms cpu kb < <(measure "$bare" | figures) && b+=("$ms") bc+=("$cpu") bk+=("$kb")
+            read -r ms cpu kb < <(measure "$game" | figures) && g+=("$ms") gc+=("$cpu") gk+=("$kb")
         done
         label=$wm; [[ $wm == crashed ]] && label="openbox killed (-9)"
-        printf '  %-22s %8s %8s\n' "$label" "$(median "${g[@]}")" "$(median "${b[@]}")"
+        row "$label" g b gc bc gk bk
         stop_all
         unset MAP_WATCH_ANY
+    done
+
+    # Each Wayland compositor the end-to-end tests use, nested in a fresh
+    # Xvfb: the time to the window's first picture (the client's own trace,
+    # bench/wayland_first_frame.py) and the peak memory a second later.
+    heading "start-up to the first picture under each Wayland compositor (nested, QT_QPA_PLATFORM=wayland)"
+    wframe() {
+        local out
+        out=$(QT_QPA_PLATFORM=wayland SETTLE_MS=1000 timeout 40 python3 bench/wayland_first_frame.py "$1" 2>/dev/null) \
+            || return 1
+        echo "$(sed -n 's/^frame_ms=//p' <<<"$out") $(sed -n 's/^cpu_ms=//p' <<<"$out") $(sed -n 's/^hwm_kb=//p' <<<"$out")"
+    }
+    for wm in weston mutter kwin sway; do
+        xvfb_start 40 59 1024x768x24 || exit 1
+        bench_pids+=("$XVFB_PID")
+        export DISPLAY=$XVFB_DISPLAY
+        e2e_start_wm "$wm" || { echo "  $wm: skipped, $E2E_WM_WHY"; stop_all; continue; }
+        # kwin_wayland itself may be refused (its file capability); wm.sh ran a copy.
+        version=$(case $wm in
+            weston) weston --version ;; mutter) mutter --version ;;
+            kwin) kwin_wayland --version || "$E2E_TMP/kwin_wayland" --version ;;
+            sway) sway --version ;; esac 2>/dev/null | head -n1 | awk '{print $NF}') || version=
+        wframe "$game" >/dev/null || true
+        declare -a g=() b=() gc=() bc=() gk=() bk=()
+        for ((r = 0; r < wm_runs; r++)); do
+            read -r ms cpu kb < <(wframe "$bare") && b+=("$ms") bc+=("$cpu") bk+=("$kb")
+            read -r ms cpu kb < <(wframe "$game") && g+=("$ms") gc+=("$cpu") gk+=("$kb")
+        done
+        if ((${#g[@]} && ${#b[@]})); then
+            row "$wm $version" g b gc bc gk bk
+        else
+            echo "  $wm: no first picture"
+        fi
+        stop_all
+        unset WAYLAND_DISPLAY SWAYSOCK
+        export XDG_RUNTIME_DIR=$runtime
     done
     export DISPLAY=
 else

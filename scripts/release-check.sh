@@ -60,10 +60,6 @@ case $suite in
             e2e_wayland_face_during_pause
             # "process ... stayed busy for 30 s"
             e2e_wayland_egl_face_during_pause
-            # "under GNOME the board is not on Xwayland"
-            e2e_gnome_face_during_pause
-            # "fresh board is not all card backs": most spots unknown
-            e2e_gnome_wayland_face_during_pause
             # "first sight at scale 2 is not 25 twice-size card backs"
             e2e_x11_board_at_scale_2
             # "the AT-SPI client found no cards"

@@ -35,9 +35,9 @@ bool listsGnome(const char* desktops)
 }  // namespace
 
 std::optional<std::string> preferredPlatform(const std::function<const char*(const char*)>& environment,
-                                             bool platformArgumentGiven)
+                                             bool platformArgumentGiven, bool qtMarksModalBoxes)
 {
-    if (platformArgumentGiven || isSet(environment("QT_QPA_PLATFORM")))
+    if (qtMarksModalBoxes || platformArgumentGiven || isSet(environment("QT_QPA_PLATFORM")))
         return std::nullopt;
     const char* session = environment("XDG_SESSION_TYPE");
     const bool wayland = isSet(environment("WAYLAND_DISPLAY")) || (session && std::strcmp(session, "wayland") == 0);

@@ -104,7 +104,7 @@ void startWindowSystem()
 void choosePlatform(int argc, char* argv[])
 {
     if (const auto platform = preferredPlatform([](const char* name) { return std::getenv(name); },
-                                                platformArgumentGiven(argc, argv)))
+                                                platformArgumentGiven(argc, argv), kQtMarksModalBoxes))
         qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(*platform));
 }
 

@@ -11,6 +11,8 @@
 #                       $DISPLAY, its output the size of the X screen, with its own
 #                       HOME and XDG_RUNTIME_DIR (mode 700); waits (15 s at most)
 #                       until its Wayland socket is there and Xwayland answers.
+#                       With E2E_GNOME_SCALE (1, 1.25, 1.5, 2) the output has that
+#                       scale, as GNOME's display settings set it.
 #                       Exports WAYLAND_DISPLAY and XDG_RUNTIME_DIR; sets
 #                       E2E_WM_PID (mutter: tracked, and watched by e2e_wait_idle),
 #                       E2E_XWAYLAND_DISPLAY and E2E_XWAYLAND_AUTH (the DISPLAY and
@@ -40,7 +42,13 @@ e2e_start_gnome()
     E2E_WM_WHY='' E2E_XWAYLAND_DISPLAY='' E2E_XWAYLAND_AUTH=''
     mkdir -p "$home" "$runtime" && chmod 700 "$runtime"
     IFS=x read -r width height < <(xdpyinfo | awk '/dimensions:/{print $2}')
-    env HOME="$home" XDG_RUNTIME_DIR="$runtime" MUTTER_DEBUG_DUMMY_MODE_SPECS="${width}x$height" \
+    local scaled=()
+    # A fractional scale needs the framebuffer scaling GNOME's display
+    # settings turn on for it; mutter then draws an X window at scale 1,
+    # scaled up.
+    [[ -n ${E2E_GNOME_SCALE:-} ]] && scaled=(MUTTER_DEBUG_DUMMY_MONITOR_SCALES="$E2E_GNOME_SCALE"
+        MUTTER_DEBUG_EXPERIMENTAL_FEATURES=scale-monitor-framebuffer)
+    env HOME="$home" XDG_RUNTIME_DIR="$runtime" MUTTER_DEBUG_DUMMY_MODE_SPECS="${width}x$height" "${scaled[@]}" \
         mutter --nested --wayland --wayland-display="$socket" >"$log" 2>&1 &
     E2E_WM_PID=$!
     e2e_track "$E2E_WM_PID"

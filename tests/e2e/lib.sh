@@ -37,7 +37,8 @@
 #                                 Xvnc of e2e_start_vnc), wayland or a Wayland one by the
 #                                 name of Qt's plugin (e.g. wayland-egl), gnome (the
 #                                 game's own choice in `e2e_start_wm gnome`'s session) or
-#                                 gnome-wayland (QT_QPA_PLATFORM=wayland there). Sets
+#                                 gnome-wayland or gnome-xcb (QT_QPA_PLATFORM=wayland or
+#                                 xcb there). Sets
 #                                 E2E_GAME_PID. Its output goes to $E2E_TMP/game.log.
 #                                 With E2E_GAME_WRAP set (an array: a tracer and its
 #                                 options), the game runs under it: E2E_GAME_WRAP_PID is
@@ -283,10 +284,10 @@ e2e_start_game()
             [[ -n "${WAYLAND_DISPLAY:-}" ]] || e2e_fail "no Wayland compositor started"
             settings=(-u DISPLAY QT_QPA_PLATFORM="$platform")
             ;;
-        gnome | gnome-wayland)
+        gnome | gnome-wayland | gnome-xcb)
             [[ -n "${E2E_XWAYLAND_DISPLAY:-}" ]] || e2e_fail "no GNOME session started"
             settings=(-u QT_QPA_PLATFORM "${E2E_GNOME_SETTINGS[@]}")
-            [[ $platform == gnome-wayland ]] && settings+=(QT_QPA_PLATFORM=wayland)
+            [[ $platform == gnome-* ]] && settings+=(QT_QPA_PLATFORM="${platform#gnome-}")
             ;;
         *) e2e_fail "unknown platform: $platform" ;;
     esac

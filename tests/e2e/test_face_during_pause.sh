@@ -61,14 +61,25 @@ screen_shot()
     esac
 }
 
-# Under GNOME the game's own choice must have put the board on Xwayland; with
-# the player's choice of Wayland, on Wayland.
+# Under GNOME the game's own choice must have put the board on Xwayland
+# with a Qt before 6.8, on Wayland from Qt 6.8 (which marks the modal boxes,
+# so that mutter puts them over the board); with the player's choice of
+# Wayland, on Wayland.
 check_gnome_platform()
 {
-    local on_x
+    local on_x qt
     on_x=$(e2e_gnome_env xdotool search --all --onlyvisible --pid "$E2E_GAME_PID" --name Zoodlewump 2>/dev/null | head -n1)
+    # The Qt the game runs on: the version in its Qt Core library's file name.
+    qt=$(readlink -f "$(ldd "$E2E_GAME" | awk '/libQt6Core\.so/ {print $3}')" | sed -n 's/.*libQt6Core\.so\.//p')
+    [[ -n $qt ]] || e2e_fail "no Qt version found for $E2E_GAME"
     case "$platform" in
-        gnome) [[ -n $on_x ]] || e2e_fail "under GNOME the board is not on Xwayland" ;;
+        gnome)
+            if [[ $(printf '%s\n' 6.8 "$qt" | sort -V | head -n1) == 6.8 ]]; then
+                [[ -z $on_x ]] || e2e_fail "under GNOME with Qt $qt the board is on Xwayland, not Wayland"
+            else
+                [[ -n $on_x ]] || e2e_fail "under GNOME with Qt $qt the board is not on Xwayland"
+            fi
+            ;;
         gnome-wayland) [[ -z $on_x ]] || e2e_fail "with QT_QPA_PLATFORM=wayland the board is on Xwayland" ;;
     esac
 }

@@ -14,6 +14,8 @@ struct Case {
     const char* expected;  // null: Qt's own choice
 };
 
+// Before Qt 6.8: X11 through Xwayland on GNOME's Wayland session, and
+// nowhere else.
 TEST(PlatformChoice, X11ThroughXwaylandOnGnomeWaylandOnly)
 {
     const std::map<std::string, std::string> gnome{{"XDG_SESSION_TYPE", "wayland"},
@@ -46,11 +48,13 @@ TEST(PlatformChoice, X11ThroughXwaylandOnGnomeWaylandOnly)
             const auto found = c.environment.find(name);
             return found == c.environment.end() ? nullptr : found->second.c_str();
         };
-        const auto chosen = windowsystem::preferredPlatform(read, c.argument);
+        const auto chosen = windowsystem::preferredPlatform(read, c.argument, false);
         if (c.expected)
             EXPECT_EQ(chosen, std::optional<std::string>(c.expected));
         else
             EXPECT_EQ(chosen, std::nullopt);
+        // A Qt that marks its modal boxes stays on Wayland everywhere.
+        EXPECT_EQ(windowsystem::preferredPlatform(read, c.argument, true), std::nullopt);
     }
 }
 
