@@ -4,6 +4,7 @@
 #include "toolkit/PictureElement.h"
 #include "windows/BoardWindow.h"
 
+#include <algorithm>
 #include <QAccessible>
 #include <QAction>
 #include <QElapsedTimer>
@@ -260,12 +261,22 @@ TEST_F(BoardPlay, AButtonPressRightAfterAClickOnTheSameCardIsThatClick)
 // pause (handled when it ends), well after it, or on another card.
 TEST_F(BoardPlay, AClickRepeatedAPixelOverAsThePauseEndsIsThatClick)
 {
-    // Short, so that a press during the pause is no double-click to Qt.
-    const int interval = 100;
+    // The double-click time must be well under the mismatch pause, so that
+    // a press into the pause is no double-click to Qt. The pause lasts what
+    // this processor needs for its count (under 0.3 s on a fast one): it is
+    // timed first, and the double-click time made a quarter of it.
+    random->queueLayout(kLayout);
+    window.action("gameNew")->trigger();
+    pressAndRelease(spotOf(1), QPoint(47, 64), 10'000);
+    QElapsedTimer timing;
+    timing.start();
+    pressAndRelease(spotOf(2), QPoint(47, 64), 2'000);
+    const int interval = std::clamp(static_cast<int>(timing.elapsed() / 4), 15, 100);
     QStyleHints* hints = QGuiApplication::styleHints();
     const int oldInterval = hints->mouseDoubleClickInterval();
     hints->setMouseDoubleClickInterval(interval);
     const auto restore = qScopeGuard([&] { hints->setMouseDoubleClickInterval(oldInterval); });
+    const int soon = interval / 3;  // after the pause, well within the double-click time
 
     struct Case {
         const char* what;
@@ -276,12 +287,12 @@ TEST_F(BoardPlay, AClickRepeatedAPixelOverAsThePauseEndsIsThatClick)
         bool picked;         // the third press turned its card up
     };
     const Case cases[] = {
-        {"the screen reader's click again, a pixel over", false, {48, 64}, 30, false, false},
-        {"...followed by its press of the button", false, {48, 64}, 30, true, false},
+        {"the screen reader's click again, a pixel over", false, {48, 64}, soon, false, false},
+        {"...followed by its press of the button", false, {48, 64}, soon, true, false},
         {"a player's click on it during the pause", false, {47, 64}, -50, false, true},
         {"a player's click on it well after the pause", false, {47, 64}, interval + 200, false, true},
-        {"a player's click on it as the pause ends, away from the first", false, {10, 20}, 30, false, true},
-        {"a player's click on the first card as the pause ends", true, {48, 64}, 30, false, true},
+        {"a player's click on it as the pause ends, away from the first", false, {10, 20}, soon, false, true},
+        {"a player's click on the first card as the pause ends", true, {48, 64}, soon, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
