@@ -45,10 +45,10 @@ case $suite in
         # is a behaviour of that release still to be handled; remove a case
         # here once it passes there.
         skip+=(
-            # In about 1 run of 30 the board under Debian 13's fluxbox ends
-            # 2 px above the middle: "board under fluxbox: frame middle not
-            # within 1 px of the work area's" (its frame at 262,3, then
-            # 262,11, and not on to 262,13), cause not yet found.
+            # Once in 60 runs the board under Debian 13's fluxbox ended 2 px
+            # above the middle: "board under fluxbox: frame middle not within
+            # 1 px of the work area's" (its frame at 262,3, then 262,11, and
+            # not on to 262,13); cause not yet found.
             e2e_x11_placement_fluxbox
         )
         ;;
