@@ -45,30 +45,11 @@ case $suite in
         # is a behaviour of that release still to be handled; remove a case
         # here once it passes there.
         skip+=(
-            # "after F2 the board is not all card backs": one spot reads as a face
-            e2e_x11_board_window
-            # "no window 'about info' within 10 s", "about box: no _NET_FRAME_EXTENTS"
-            # (the openbox row of the placement table)
-            e2e_x11_placement_openbox
-            # Debian 13's fluxbox reshapes and shifts a box's frame after the
-            # map, and in about 1 run of 6 the about box still ends 1 px off
-            # centre: "about box under fluxbox: frame middle not within 1 px"
+            # Once in 60 runs the board under Debian 13's fluxbox ended 2 px
+            # above the middle: "board under fluxbox: frame middle not within
+            # 1 px of the work area's" (its frame at 262,3, then 262,11, and
+            # not on to 262,13); cause not yet found.
             e2e_x11_placement_fluxbox
-            # "after the pause spots 0,18 show imgFacedown ?, not the card back"
-            e2e_x11_face_during_pause
-            # "fresh board is not all card backs" (spots the reader does not know)
-            e2e_wayland_face_during_pause
-            # "process ... stayed busy for 30 s"
-            e2e_wayland_egl_face_during_pause
-            # "first sight at scale 2 is not 25 twice-size card backs"
-            e2e_x11_board_at_scale_2
-            # "the AT-SPI client found no cards"
-            e2e_atspi_single_pick
-            # "the board window did not appear", "during: the game ended", fluxbox
-            # "Couldn't connect to XServer"
-            e2e_imposed_sizes
-            # "spot 24 did not turn face up"
-            e2e_play_games
         )
         ;;
     *)

@@ -50,6 +50,7 @@ struct Xcb {
     decltype(&xcb_send_event) send_event;
     decltype(&xcb_flush) flush;
     decltype(&xcb_change_window_attributes) change_window_attributes;
+    decltype(&xcb_configure_window) configure_window;
     decltype(&xcb_delete_property) delete_property;
     decltype(&xcb_grab_server) grab_server;
     decltype(&xcb_ungrab_server) ungrab_server;
@@ -70,7 +71,8 @@ const Xcb* loadedXcb()
                         ZW_XCB(get_property),          ZW_XCB(get_property_reply),
                         ZW_XCB(get_property_value),    ZW_XCB(get_property_value_length),
                         ZW_XCB(send_event),            ZW_XCB(flush),
-                        ZW_XCB(change_window_attributes), ZW_XCB(delete_property),
+                        ZW_XCB(change_window_attributes), ZW_XCB(configure_window),
+                        ZW_XCB(delete_property),
                         ZW_XCB(grab_server),           ZW_XCB(ungrab_server),
                         ZW_XCB(set_input_focus)};
 #undef ZW_XCB
@@ -80,8 +82,8 @@ const Xcb* loadedXcb()
                               && found.intern_atom && found.intern_atom_reply && found.get_property
                               && found.get_property_reply && found.get_property_value
                               && found.get_property_value_length && found.send_event && found.flush
-                              && found.change_window_attributes && found.delete_property && found.grab_server
-                              && found.ungrab_server && found.set_input_focus;
+                              && found.change_window_attributes && found.configure_window && found.delete_property
+                              && found.grab_server && found.ungrab_server && found.set_input_focus;
         if (!complete)
             return std::nullopt;
         return found;
@@ -427,11 +429,17 @@ private:
         // Asked as the client's place; a window manager that honours the
         // static gravity moves the frame with it, and one that takes it as
         // the frame's place is set right by the next look.
-        const QPoint logical = QPointF(QPointF(client) / ratio).toPoint();
+        // Asked of the X server itself, not through Qt: Qt skips a move to
+        // where its own record says the window is, and that record can be a
+        // step behind. Under fluxbox it was seen still at the place from
+        // before the game's last move, so the move back there, once fluxbox
+        // had drawn the frame's bottom edge thinner, was never sent.
         moving_ = true;
-        window_->setGeometry(QRect(logical + offBy, window_->size()));
         before_ = client;
         asked_.moveTopLeft(client + offBy * ratio);
+        const std::array<uint32_t, 2> place{uint32_t(asked_.x()), uint32_t(asked_.y())};
+        x_.xcb.configure_window(x_.connection, id_, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, place.data());
+        x_.xcb.flush(x_.connection);
     }
 
     QPointer<QWidget> window_;

@@ -17,7 +17,10 @@ def cards():
         if app is None or app.name != "zoodlewump":
             continue
         found = {}
-        for button in pyatspi.findAllDescendants(app, lambda o: o.getRoleName() == "push button"
+        # By the role itself, not its name: at-spi2-core calls the same role
+        # "push button" up to Debian 12 and "button" from Debian 13 on. The
+        # game must offer each card as a push button with its place in the name.
+        for button in pyatspi.findAllDescendants(app, lambda o: o.getRole() == pyatspi.ROLE_PUSH_BUTTON
                                                  and o.name.startswith("Card, row ")):
             # "Card, row R, column C: ..."
             place = button.name.split(":")[0].replace("Card, row ", "").split(", column ")

@@ -311,9 +311,17 @@ e2e_start_game()
 
 e2e_wait_window()
 {
-    local title=$1 seconds=${2:-15} id
+    local title=$1 seconds=${2:-15} id= deadline
     e2e_need xdotool
-    id=$(timeout "$seconds" xdotool search --all --sync --onlyvisible --pid "$E2E_GAME_PID" --name "$title" 2>/dev/null | head -n1)
+    deadline=$((SECONDS + seconds))
+    # xdotool's search gives up at once, finding nothing, when a window it
+    # looks at is destroyed meanwhile (the game's start makes and destroys
+    # windows of its own): search again until the time is up.
+    while [[ -z $id ]] && ((SECONDS < deadline)); do
+        id=$(timeout "$((deadline - SECONDS))" xdotool search --all --sync --onlyvisible --pid "$E2E_GAME_PID" \
+            --name "$title" 2>>"$E2E_TMP/xdotool.log" | head -n1) || true
+        [[ -n $id ]] || sleep 0.1
+    done
     [[ -n "$id" ]] || e2e_fail "no window '$title' on $DISPLAY in $seconds s"
     printf '%s\n' "$id"
 }
