@@ -102,9 +102,6 @@ case $suite in
             # "mouse review did not read card 0": Orca 51 starts and speaks,
             # but says nothing for the card under the pointer.
             e2e_x11_screen_reader_game
-            # "the AT-SPI client found no cards: no card buttons": under Qt 6.11
-            # the board's frame shows a filler and the menu bar, no card button.
-            e2e_atspi_single_pick
         )
         ;;
     *)

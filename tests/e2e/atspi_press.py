@@ -17,7 +17,9 @@ def cards():
         if app is None or app.name != "zoodlewump":
             continue
         found = {}
-        for button in pyatspi.findAllDescendants(app, lambda o: o.getRoleName() == "push button"
+        # By the role itself: its name is "push button" to Debian 12's AT-SPI
+        # and "button" to later ones.
+        for button in pyatspi.findAllDescendants(app, lambda o: o.getRole() == pyatspi.ROLE_PUSH_BUTTON
                                                  and o.name.startswith("Card, row ")):
             # "Card, row R, column C: ..."
             place = button.name.split(":")[0].replace("Card, row ", "").split(", column ")
