@@ -95,13 +95,18 @@ case $suite in
         # Of those, what fails on testing today, with what each reports there.
         skip+=(
             # "no window '^ZOMG PLZ HLP ME WIN GAEMZ!$' in 10 s" while taking the
-            # reference sizes: testing's xdotool (3.20160805) with its xkb-data
-            # (2.48) presses Alt_L with every key it is asked for (xev: Alt_L,
-            # then F1 in state 0x8), so the game gets Alt+F1, not F1.
+            # reference sizes: testing's xkb-data (2.48) gives the function
+            # keys a type whose first level is also reached with Alt
+            # (map[Alt]= Level1), and its xdotool (3.20160805) takes that Alt
+            # along (xev: Alt_L, then F1 in state 0x8): the game gets Alt+F1.
             e2e_wayland_title_bar_buttons
             # "mouse review did not read card 0": Orca 51 starts and speaks,
             # but says nothing for the card under the pointer.
             e2e_x11_screen_reader_game
+            # Passes when the first deal gives a mismatch, else "no deal gave a
+            # mismatch on the first two cards": its F2 for a new deal arrives
+            # as Alt+F2, as above.
+            e2e_atspi_single_pick
         )
         ;;
     *)
