@@ -29,13 +29,10 @@ fail() { echo "FAIL [$name]: $*" >&2; exit 1; }
 # The static analysis runs once, on the main leg's compiler (scripts/test.sh);
 # the soak tests and the reproducibility check there too.
 tests='^(unit|widgets|desktop|pictures|package)$'
-skip=(package_reproducible package_deps_lists
-    # AppStream 1.0 (Debian 13 on) calls <developer_name> deprecated and asks
-    # for <developer>, which Debian 12's AppStream 0.16 does not know: no one
-    # metainfo file passes both strict validators yet.
-    metainfo_validates
-)
+skip=(package_reproducible package_deps_lists)
 deps=build
+# End-to-end cases a leg runs by name, on top of its labels (testing's below).
+e2e_cases=()
 case $suite in
     trixie)
         tests='^(unit|widgets|desktop|pictures|package|e2e)$'
@@ -50,6 +47,43 @@ case $suite in
             # 1 px of the work area's" (its frame at 262,3, then 262,11, and
             # not on to 262,13); cause not yet found.
             e2e_x11_placement_fluxbox
+        )
+        ;;
+    testing)
+        deps=test
+        skip+=(package_autopkgtest)
+        # Testing, where a packager uploads: the end-to-end cases that its own
+        # Qt (6.11), libwayland and Orca (51) change, not the whole suite,
+        # whose window-manager and compositor tables Debian 13 runs. The board
+        # news (an announcement from Qt 6.8 on) is a desktop test, run above.
+        e2e_cases=(
+            # Qt's Wayland platform: the board comes up, the flush before a
+            # pause goes through Qt's own Wayland interface, the title bar
+            # under weston, and the reader of this libwayland's debug log.
+            wayland_board_comes_up
+            wayland_face_during_pause
+            wayland_title_bar_buttons
+            wayland_log_reader
+            # Qt's AT-SPI bridge, and the screen reader playing a whole game.
+            x11_menu_press_through_atspi
+            atspi_single_pick
+            x11_screen_reader_game
+        )
+        # Of those, what fails on testing today, with what each reports there.
+        skip+=(
+            # "no window '^ZOMG PLZ HLP ME WIN GAEMZ!$' in 10 s" while taking the
+            # reference sizes: testing's xkb-data (2.48) gives the function
+            # keys a type whose first level is also reached with Alt
+            # (map[Alt]= Level1), and its xdotool (3.20160805) takes that Alt
+            # along (xev: Alt_L, then F1 in state 0x8): the game gets Alt+F1.
+            e2e_wayland_title_bar_buttons
+            # "mouse review did not read card 0": Orca 51 starts and speaks,
+            # but says nothing for the card under the pointer.
+            e2e_x11_screen_reader_game
+            # Passes when the first deal gives a mismatch, else "no deal gave a
+            # mismatch on the first two cards": its F2 for a new deal arrives
+            # as Alt+F2, as above.
+            e2e_atspi_single_pick
         )
         ;;
     *)
@@ -134,4 +168,14 @@ if ! inside "DEB_BUILD_OPTIONS=nocheck ctest --test-dir build -j2 --output-on-fa
     fail "tests failed"
 fi
 inside "sed -n '/tests passed/,\$p' /tmp/ctest.log" | sed "s/^/[$name] /"
+if ((${#e2e_cases[@]} > 0)); then
+    mark "tested"
+    chosen="^e2e_($(IFS='|'; echo "${e2e_cases[*]}"))\$"
+    say "running ctest -R '$chosen' -E '$exclude'"
+    if ! inside "ctest --test-dir build --output-on-failure --no-tests=error -R '$chosen' -E '$exclude' >/tmp/ctest-e2e.log 2>&1"; then
+        inside "cat /tmp/ctest-e2e.log" | sed "s/^/[$name] /" >&2 || true
+        fail "end-to-end tests failed"
+    fi
+    inside "sed -n '/tests passed/,\$p' /tmp/ctest-e2e.log" | sed "s/^/[$name] /"
+fi
 mark "PASS"

@@ -7,6 +7,8 @@
 # and leaves the others alone.
 #
 #   orca_run.py PREFS_DIR [DEBUG_FILE]
+import importlib
+import importlib.util
 import sys
 
 sys.prefix = '/usr'
@@ -19,7 +21,23 @@ if len(sys.argv) > 2 and sys.argv[2]:
     debug.eventDebugLevel = debug.LEVEL_OFF
     debug.debugFile = open(sys.argv[2], 'w')
 
+# Orca 51 keeps its settings in GSettings, and its modules import one another
+# in a circle unless they come in its own launcher's order.
+gsettings = importlib.util.find_spec('orca.gsettings_registry') is not None
+if gsettings:
+    for module in ('debugging_tools_manager', 'extension_loader', 'gsettings_registry',
+                   'messages', 'screen_reader_manager', 'speech_manager'):
+        importlib.import_module('orca.' + module)
+
 from orca import orca  # noqa: E402
+
+if gsettings:
+    from orca import gsettings_registry  # noqa: E402
+    registry = gsettings_registry.get_registry()
+    # The same two settings as below, as run-time values of this process.
+    registry.set_runtime_value('mouse-review', 'enabled', True)
+    registry.set_runtime_value('speech', 'speak-tutorial-messages', False)
+    sys.exit(orca.main())
 
 # Orca 43 hands its settings manager out itself; later ones from their own module.
 if hasattr(orca, 'getSettingsManager'):

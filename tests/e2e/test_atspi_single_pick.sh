@@ -30,9 +30,10 @@ click_spot() { xdotool mousemove $(e2e_spot_xy "$left" "$top" "$1") click 1; }
 
 coproc CLIENT { exec /usr/bin/python3 "$E2E_HERE/atspi_press.py" 2>"$E2E_TMP/client.log"; }
 e2e_track "$CLIENT_PID"
-for ((i = 0; i < 100; i++)); do
-    read -r -t 0.2 answer <&"${CLIENT[0]}" && break
-done
+# One read for the whole wait: a read that times out keeps what it has read
+# of a line, so short reads in a loop can lose the start of "ready".
+answer=
+read -r -t 20 answer <&"${CLIENT[0]}" || true
 [[ ${answer:-} == ready ]] || e2e_fail "the AT-SPI client found no cards: ${answer:-} $(cat "$E2E_TMP/client.log")"
 
 # The deal is random: a turn that meets the Zorp or makes a pair shows
