@@ -20,6 +20,11 @@
 #   orca_key KEYS...            keys at a person's pace: a chord holds its modifiers
 #                               ~0.15 s, as a screen reader needs to see them.
 #   orca_click X Y              moves the pointer there, waits, clicks like a hand.
+#   orca_game_session [S]       a blind player's desktop: a private home, Xvfb, openbox,
+#                               speech, the screen reader, then the game (play_start_game,
+#                               so source play_common.sh too), once the screen reader has
+#                               said its title (within S s, default 15). Sets ORCA_SESSION_MARK,
+#                               the mark before the game started.
 # Set ORCA_DEBUG=1 to keep the screen reader's own debug log in $E2E_TMP/orca-debug.txt.
 
 orca_private_home()
@@ -154,4 +159,18 @@ orca_click()
     xdotool mousedown 1
     sleep 0.05
     xdotool mouseup 1
+}
+
+orca_game_session()
+{
+    orca_private_home
+    e2e_start_xvfb
+    e2e_start_wm openbox || e2e_fail "$E2E_WM_WHY"
+    orca_start_speech
+    orca_start
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+    ORCA_SESSION_MARK=$(orca_mark)
+    play_start_game
+    orca_wait_said "$ORCA_SESSION_MARK" "^Gorvat's Zoodlewump!!!1( frame)?\.?$" "${1:-15}" >/dev/null \
+        || e2e_fail "the title was not said at start-up"
 }

@@ -24,15 +24,7 @@ PICKS=${2:-8}
 e2e_need Xvfb openbox xdotool
 e2e_need_scan
 
-orca_private_home
-e2e_start_xvfb
-e2e_start_wm openbox || e2e_fail "$E2E_WM_WHY"
-orca_start_speech
-orca_start
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-m0=$(orca_mark)
-play_start_game
-orca_wait_said "$m0" "^Gorvat's Zoodlewump!!!1( frame)?\.?$" 30 >/dev/null || e2e_fail "the title was not said at start-up"
+orca_game_session 30
 e2e_wait_board
 LEFT=$E2E_X0 TOP=$E2E_Y0
 

@@ -26,15 +26,8 @@ IN_TIME=${E2E_ORCA_IN_TIME:-1.5}
 # second here, longer in a sanitizer build).
 PAUSE_TIME=${E2E_ORCA_PAUSE_TIME:-5}
 
-orca_private_home
-e2e_start_xvfb
-e2e_start_wm openbox || e2e_fail "$E2E_WM_WHY"
-orca_start_speech
-orca_start
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-m0=$(orca_mark)
-play_start_game
-orca_wait_said "$m0" "^Gorvat's Zoodlewump!!!1( frame)?\.?$" 15 >/dev/null || e2e_fail "the title was not said at start-up"
+orca_game_session 15
+m0=$ORCA_SESSION_MARK
 T0=$(date +%s.%N)
 
 LATENCIES=()
