@@ -5,6 +5,7 @@
 #include "windows/BoardWindow.h"
 
 #include <algorithm>
+#include <limits>
 #include <QAccessible>
 #include <QAction>
 #include <QElapsedTimer>
@@ -262,16 +263,21 @@ TEST_F(BoardPlay, AButtonPressRightAfterAClickOnTheSameCardIsThatClick)
 TEST_F(BoardPlay, AClickRepeatedAPixelOverAsThePauseEndsIsThatClick)
 {
     // The double-click time must be well under the mismatch pause, so that
-    // a press into the pause is no double-click to Qt. The pause lasts what
-    // this processor needs for its count (under 0.3 s on a fast one): it is
-    // timed first, and the double-click time made a quarter of it.
-    random->queueLayout(kLayout);
-    window.action("gameNew")->trigger();
-    pressAndRelease(spotOf(1), QPoint(47, 64), 10'000);
-    QElapsedTimer timing;
-    timing.start();
-    pressAndRelease(spotOf(2), QPoint(47, 64), 2'000);
-    const int interval = std::clamp(static_cast<int>(timing.elapsed() / 4), 15, 100);
+    // a press halfway into the pause is no double-click to Qt. The pause
+    // lasts what this processor needs for its count (under 0.3 s on a fast
+    // one, and the first one longer): the shorter of two is timed first, and
+    // the double-click time made a quarter of it.
+    qint64 shortest = std::numeric_limits<qint64>::max();
+    for (int i = 0; i < 2; ++i) {
+        random->queueLayout(kLayout);
+        window.action("gameNew")->trigger();
+        pressAndRelease(spotOf(1), QPoint(47, 64), 10'000);
+        QElapsedTimer timing;
+        timing.start();
+        pressAndRelease(spotOf(2), QPoint(47, 64), 2'000);
+        shortest = std::min(shortest, timing.elapsed());
+    }
+    const int interval = std::clamp(static_cast<int>(shortest / 4), 15, 100);
     QStyleHints* hints = QGuiApplication::styleHints();
     const int oldInterval = hints->mouseDoubleClickInterval();
     hints->setMouseDoubleClickInterval(interval);
@@ -304,7 +310,7 @@ TEST_F(BoardPlay, AClickRepeatedAPixelOverAsThePauseEndsIsThatClick)
         handling.start();
         pressAndRelease(second, QPoint(47, 64), 2'000);  // a mismatch: the pause runs in here
         const auto pause = static_cast<ulong>(handling.elapsed());
-        ASSERT_GT(pause, 3u * interval) << "the mismatch pause is too short for this test";
+        ASSERT_GT(pause, 2u * interval) << "the mismatch pause is too short for this test";
         const ulong after = c.afterPause >= 0 ? pause + c.afterPause : pause * static_cast<ulong>(-c.afterPause) / 100;
         const int target = c.onFirst ? first : second;
         pressAndRelease(target, c.at, after);
