@@ -19,6 +19,8 @@ import subprocess
 import sys
 import time
 
+from process_figures import cpu_ms
+
 WRAP_MS = 2**32 / 1000
 # libwayland 1.23 (Debian 13) names objects wl_surface#N, older ones wl_surface@N.
 ATTACH = re.compile(rb"^\[\s*(\d+)\.(\d{3})\]\s+wl_surface[@#]\d+\.attach\(wl_buffer[@#]")
@@ -27,14 +29,6 @@ ATTACH = re.compile(rb"^\[\s*(\d+)\.(\d{3})\]\s+wl_surface[@#]\d+\.attach\(wl_bu
 def stamp_ms():
     # As libwayland prints it: microseconds of CLOCK_REALTIME in an unsigned int.
     return (time.clock_gettime_ns(time.CLOCK_REALTIME) // 1000 & 0xFFFFFFFF) / 1000
-
-
-def cpu_ms(pid):
-    total = 0
-    for task in os.listdir("/proc/%d/task" % pid):
-        with open("/proc/%d/task/%s/schedstat" % (pid, task)) as stat:
-            total += int(stat.read().split()[0])
-    return total / 1e6
 
 
 log_path, command = sys.argv[1], sys.argv[2:]

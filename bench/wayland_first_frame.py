@@ -17,25 +17,11 @@ import sys
 import threading
 import time
 
+from process_figures import cpu_ms, peak_kb
+
 
 # libwayland 1.23 (Debian 13) names objects wl_surface#N, older ones wl_surface@N.
 ATTACH = re.compile(rb"wl_surface[@#]\d+\.attach\(wl_buffer[@#]")
-
-
-def cpu_ms(pid):
-    total = 0
-    for task in os.listdir("/proc/%d/task" % pid):
-        with open("/proc/%d/task/%s/schedstat" % (pid, task)) as stat:
-            total += int(stat.read().split()[0])
-    return total / 1e6
-
-
-def peak_kb(pid):
-    with open("/proc/%d/status" % pid) as status:
-        for line in status:
-            if line.startswith("VmHWM:"):
-                return int(line.split()[1])
-    return -1
 
 
 environment = dict(os.environ, WAYLAND_DEBUG="client")
