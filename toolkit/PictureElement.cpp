@@ -229,22 +229,29 @@ bool PictureElement::isEchoOfLastClick(const QMouseEvent& press) const
 void PictureElement::mousePressEvent(QMouseEvent* event)
 {
     // The same screen reader presses the element's button after those
-    // clicks, and the button's press may overtake them: a pointer click still
-    // on its way to the X server then arrives after the pick the press made
-    // (after its pause, if it ran one). A pointer press on the element just
-    // activated, within the double-click time of the end of that activation's
-    // handling, is that same command. Only assistive technology activates an
-    // element, so a mouse player's clicks never meet this.
-    const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    // clicks, and the button's press may overtake them: its pointer click
+    // reaches the X server only once the screen reader has ended its command,
+    // and so arrives after the pick the press made (after its pause, if it ran
+    // one), as late as the screen reader's lag. The first pointer press on the
+    // element just activated, with no press anywhere since and no window come
+    // up meanwhile, is that same command. Only assistive technology activates
+    // an element, so a mouse player's clicks never meet this.
     const bool afterActivation = event->button() == Qt::LeftButton && lastActivated == this
-                                 && sinceActivation_.isValid() && !sinceActivation_.hasExpired(interval);
-    if (afterActivation || isEchoOfLastClick(*event)) {
+                                 && sinceActivation_.isValid() && !sinceActivation_.hasExpired(kAssistiveLag)
+                                 && windowsBlocked() == blockedAtActivation_;
+    const bool echo = afterActivation || isEchoOfLastClick(*event);
+    if (event->button() == Qt::LeftButton)
+        lastActivated = nullptr;  // any press ends the activation's wait for its click
+    if (echo) {
         // Taken as a double-click's second half: it makes no click, and the
-        // click it belongs to ends with its release.
+        // click it belongs to ends with its release. A press that Qt pairs
+        // with it as a double-click is part of it too.
         lastClickPressTime_.reset();
         takingInputAgain_.reset();
         pressed_ = false;
         secondHalf_ = true;
+        lastPressed = this;
+        echoPressed_ = true;
         event->accept();
         return;
     }
@@ -253,6 +260,7 @@ void PictureElement::mousePressEvent(QMouseEvent* event)
         pressTime_ = event->timestamp();
         pressAt_ = event->position().toPoint();
         lastPressed = this;
+        echoPressed_ = false;
     }
 }
 
@@ -286,10 +294,17 @@ void PictureElement::mouseReleaseEvent(QMouseEvent* event)
 
 void PictureElement::activate()
 {
-    const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
-    if (lastClicked == this && sinceClick_.isValid() && !sinceClick_.hasExpired(interval))
+    // The screen reader asks for the element's actions before it presses
+    // one, and a board busy with the click's pause answers late: the press
+    // may come well after the double-click time. It is taken once, and not
+    // after a window came up meanwhile (the Zorp's box, say).
+    if (lastClicked == this && lastPressed == this && sinceClick_.isValid()
+        && !sinceClick_.hasExpired(kAssistiveLag) && windowsBlocked() == blockedAtClick_) {
+        sinceClick_.invalidate();
         return;
+    }
     lastActivated = this;
+    blockedAtActivation_ = windowsBlocked();
     emit clicked();
     sinceActivation_.start();
 }
@@ -312,17 +327,20 @@ void PictureElement::mouseDoubleClickEvent(QMouseEvent* event)
     // double-click is one click, so a second press on this element starts no
     // click of its own. But Qt goes by time and distance only, so this is a
     // press like any other unless the press before it, on any element, began
-    // a click on this one: not after a press that slipped off before its
-    // release, nor after a quick click on the card beside it.
+    // a click on this one (or was a screen reader's echo on it): not after a
+    // press that slipped off before its release, nor after a quick click on
+    // the card beside it.
     const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
-    const bool secondPressHere = event->button() == Qt::LeftButton && lastPressed == this && lastClickPressTime_
-                                 && event->timestamp() - *lastClickPressTime_ <= quint64(interval)
-                                 && windowsBlocked() == blockedAtClick_;
+    const bool afterClickHere = lastClickPressTime_ && event->timestamp() - *lastClickPressTime_ <= quint64(interval)
+                                && windowsBlocked() == blockedAtClick_;
+    const bool secondPressHere =
+        event->button() == Qt::LeftButton && lastPressed == this && (afterClickHere || echoPressed_);
     if (!secondPressHere) {
         mousePressEvent(event);
         return;
     }
     lastPressed = this;
+    echoPressed_ = false;
     lastClickPressTime_.reset();  // a third press is a new click
     takingInputAgain_.reset();
     pressed_ = false;

@@ -36,10 +36,20 @@ public:
     void setStretch(bool stretch);
     void setSunkenBorder(bool border);
 
+    // How long after its press of an element's button a screen reader's own
+    // pointer click on it may still arrive, or the other way round
+    // (milliseconds). The screen reader sends its clicks through the
+    // accessibility registry, which passes them on to the X server only once
+    // the screen reader has ended its command, and it asks the program for
+    // the element's actions before it presses one: on a busy desktop either
+    // comes well after the double-click time.
+    static constexpr int kAssistiveLag = 2000;
+
     // An activation by another way than the mouse (a screen reader's press
     // of the element's button): a click, unless a click on this element has
-    // just ended, within the double-click time. A screen reader that clicks
-    // with the mouse and then presses the button too means one click.
+    // just ended, within the screen reader's lag, with no press anywhere
+    // since. A screen reader that clicks with the mouse and then presses the
+    // button too means one click.
     void activate();
 
 signals:
@@ -90,6 +100,12 @@ private:
     QElapsedTimer sinceClick_;
     // When the handling of this element's last activation ended.
     QElapsedTimer sinceActivation_;
+    // How many windows modal ones had blocked when it came (a box it opened
+    // ends its wait for the screen reader's click).
+    quint64 blockedAtActivation_ = 0;
+    // The last press on this element was a screen reader's echo: a press Qt
+    // pairs with it as a double-click belongs to it.
+    bool echoPressed_ = false;
 };
 
 }  // namespace toolkit

@@ -88,6 +88,15 @@ protected:
         Events::handleMouseEvent<Events::SynchronousDelivery>(handle, time, localUp, globalUp, Qt::NoButton,
                                                               Qt::LeftButton, QEvent::MouseButtonRelease);
     }
+    // A press of the spot's button through its accessibility interface, as a
+    // screen reader gives it, handled as it would be once the call returns.
+    void pressButton(int spot)
+    {
+        QAccessible::queryAccessibleInterface(window.imgCardSpot(spot))
+            ->actionInterface()
+            ->doAction(QAccessibleActionInterface::pressAction());
+        QCoreApplication::processEvents();
+    }
     void doubleClick(int spot)
     {
         pressAndRelease(spot, QPoint(48, 64), 10'000);
@@ -255,6 +264,50 @@ TEST_F(BoardPlay, AButtonPressRightAfterAClickOnTheSameCardIsThatClick)
     EXPECT_EQ(label("lblTries2"), "2");
 }
 
+// The screen reader's press of the button may come long after its mouse
+// click: it asks the board for the card's actions first, and a busy board
+// answers slowly. With no other press between, it is that click however late,
+// within the screen reader's lag; and it is taken once. A press after a press
+// elsewhere, or after the lag, is a pick.
+TEST_F(BoardPlay, AButtonPressComingLateAfterAClickOnTheSameCardIsThatClick)
+{
+    const int interval = 100;
+    QStyleHints* hints = QGuiApplication::styleHints();
+    const int oldInterval = hints->mouseDoubleClickInterval();
+    hints->setMouseDoubleClickInterval(interval);
+    const auto restore = qScopeGuard([&] { hints->setMouseDoubleClickInterval(oldInterval); });
+
+    struct Case {
+        const char* what;
+        int wait;           // ms after the click's handling
+        bool pressBetween;  // a press elsewhere, slipped off before its release, comes first
+        int presses;        // button presses, one after the other
+        bool picked;
+    };
+    const Case cases[] = {
+        {"its press three double-click times late", 3 * interval, false, 1, false},
+        {"...and a second press after it", 3 * interval, false, 2, true},
+        {"a press after a press on another card", 3 * interval, true, 1, true},
+        {"a press after the screen reader's lag", toolkit::PictureElement::kAssistiveLag + 100, false, 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        random->queueLayout(kLayout);
+        window.action("gameNew")->trigger();
+        const int first = spotOf(1), second = spotOf(2), third = spotOf(3);
+        pressAndRelease(first, QPoint(47, 64), 10'000);
+        pressAndRelease(second, QPoint(47, 64), 10'000);  // a mismatch: both turn back
+        ASSERT_EQ(label("lblTries2"), "1");
+        QTest::qWait(c.wait);
+        if (c.pressBetween)
+            pressAndRelease(third, QPoint(47, 64), 10'000, QPoint(-200, 64));
+        for (int i = 0; i < c.presses; ++i)
+            pressButton(second);
+        EXPECT_EQ(label("lblTries2"), "1");
+        EXPECT_EQ(window.board().state().intPick1, c.picked ? second : game::kNoPick);
+    }
+}
+
 // A screen reader that reads the pointer before its own click has reached the
 // X server believes the click failed and clicks again a pixel over, once the
 // board answers it again: after the mismatch pause. That echo is the same
@@ -347,13 +400,20 @@ TEST_F(BoardPlay, AClickArrivingAsTheButtonsPauseEndsIsThatPress)
         bool onThird;        // the clicks are on a third card, not the pressed one
         int clicks;          // pointer clicks, 2 ms apart, a pixel over each time
         int waitFirst;       // ms waited after the press's pause before them
+        bool clickAgain;     // a click on it follows, well after the double-click time
         bool picked;
     };
+    // The screen reader's clicks go out through the accessibility registry,
+    // which passes them on to the X server only after the screen reader has
+    // ended its command: on a busy desktop, well after the press.
     const Case cases[] = {
-        {"the screen reader's own click", false, 1, 0, false},
-        {"...and its retry a pixel over", false, 2, 0, false},
-        {"a click on another card", true, 1, 0, true},
-        {"a click on it once the double-click time has passed", false, 1, interval + 100, true},
+        {"the screen reader's own click", false, 1, 0, false, false},
+        {"...and its retry a pixel over", false, 2, 0, false, false},
+        {"...both three double-click times late", false, 2, 3 * interval, false, false},
+        {"...and then a click of the player's", false, 2, 3 * interval, true, true},
+        {"a click on another card", true, 1, 0, false, true},
+        {"a click on it once the screen reader's lag has passed", false, 1,
+         toolkit::PictureElement::kAssistiveLag + 100, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -371,6 +431,8 @@ TEST_F(BoardPlay, AClickArrivingAsTheButtonsPauseEndsIsThatPress)
         const int target = c.onThird ? third : second;
         for (int i = 0; i < c.clicks; ++i)
             pressAndRelease(target, QPoint(47 + i, 64), i == 0 ? 2'000 : 2);
+        if (c.clickAgain)
+            pressAndRelease(target, QPoint(47, 64), 2'000);
         EXPECT_EQ(label("lblTries2"), "1");
         EXPECT_EQ(window.board().state().intPick1, c.picked ? target : game::kNoPick);
         for (int i = 0; i < 25; ++i)
@@ -379,14 +441,29 @@ TEST_F(BoardPlay, AClickArrivingAsTheButtonsPauseEndsIsThatPress)
 }
 
 // A box between two clicks on the Zorp makes them two clicks, however quick:
-// a player who answers the box with Enter may click the Zorp again at once.
+// a player who answers the box with Enter may click the Zorp again at once,
+// after a click of the mouse or a press of its button.
 TEST_F(BoardPlay, QuickClicksOnTheZorpWithItsBoxBetweenAreTwoClicks)
 {
     const int zorp = spotOf(13);
-    pressAndRelease(zorp, QPoint(48, 64), 10'000);
-    pressAndRelease(zorp, QPoint(48, 64), 300);
-    EXPECT_EQ(boxes.answered.size(), 2);
-    EXPECT_EQ(label("lblZorps2"), "2");
+    struct Case {
+        const char* what;
+        bool firstByButton;
+    };
+    const Case cases[] = {{"two clicks", false}, {"a press of its button, then a click", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        random->queueLayout(kLayout);
+        window.action("gameNew")->trigger();
+        boxes.answered.clear();
+        if (c.firstByButton)
+            pressButton(zorp);
+        else
+            pressAndRelease(zorp, QPoint(48, 64), 10'000);
+        pressAndRelease(zorp, QPoint(48, 64), 300);
+        EXPECT_EQ(boxes.answered.size(), 2);
+        EXPECT_EQ(label("lblZorps2"), "2");
+    }
 }
 
 TEST_F(BoardPlay, SolutionFromEveryStateThenNewGame)
