@@ -359,15 +359,18 @@ e2e_turn_up()
         xdotool mousemove $(e2e_spot_xy "$x0" "$y0" "$spot") click 1
         e2e_wait_idle "$E2E_GAME_PID"
         E2E_FACES=($(e2e_faces "$x0" "$y0"))
-        if [[ ${E2E_FACES[spot]} == imgZorp ]]; then
-            xdotool key Return  # the Zorp box; the Zorp turns back
-            e2e_wait_gone "ZORP'D!"
-            e2e_wait_idle "$E2E_GAME_PID"
-            continue
+        if [[ ${E2E_FACES[spot]} == imgCard* ]]; then
+            E2E_TURNED=$spot
+            return 0
         fi
         [[ ${E2E_FACES[spot]} != imgFacedown ]] || e2e_fail "a click on spot $spot turned nothing up"
-        E2E_TURNED=$spot
-        return 0
+        # The Zorp, whose box may already cover it: with no window manager
+        # the box opens over the middle of the board, and the spot shows
+        # neither a card nor the Zorp. Either way the box must come.
+        e2e_wait_window "^ZORP'D!\$" 10 >/dev/null
+        xdotool key Return  # the Zorp turns back
+        e2e_wait_gone "ZORP'D!"
+        e2e_wait_idle "$E2E_GAME_PID"
     done
 }
 
