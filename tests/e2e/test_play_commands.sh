@@ -143,7 +143,11 @@ for ((attempt = 0; attempt < 6 && !caught; attempt++)); do
     sent_ms=$((($(date +%s%N) - started) / 1000000))
     play_boxes
     busy=$((($(e2e_cpu_ticks "$E2E_GAME_PID") - before) * 1000 / $(getconf CLK_TCK)))
-    if ((busy < 150 || sent_ms > 100)) || [[ -n ${BOXES[*]} ]]; then
+    # The count's length is this processor's: 140 ms of CPU in the sanitizer
+    # build here, about twice that in the release build. A pair's pause is a
+    # tenth of it, so 60 ms of CPU tells the mismatch's pause, and it must have
+    # outlasted the input by far.
+    if ((busy < 60 || sent_ms * 2 > busy)) || [[ -n ${BOXES[*]} ]]; then
         e2e_log "attempt $attempt: no mismatch pause caught (CPU $busy ms, input sent in $sent_ms ms, boxes [${BOXES[*]}])"
         play_board_key F2; play_settle; continue
     fi
