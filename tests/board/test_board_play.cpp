@@ -10,7 +10,6 @@
 #include <QAction>
 #include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStyleHints>
 #include <QTest>
@@ -46,6 +45,11 @@ protected:
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
+    void TearDown() override { QGuiApplication::styleHints()->setMouseDoubleClickInterval(oldDoubleClickInterval); }
+
+    // The double-click time for this test only.
+    void setDoubleClickInterval(int ms) { QGuiApplication::styleHints()->setMouseDoubleClickInterval(ms); }
+    const int oldDoubleClickInterval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
 
     QString label(const char* name) { return window.findChild<toolkit::Label*>(name)->text(); }
 
@@ -242,12 +246,6 @@ TEST_F(BoardPlay, QuickClicksThatAreNoDoubleClickAreEachTaken)
 // another card is a pick of its own.
 TEST_F(BoardPlay, AButtonPressRightAfterAClickOnTheSameCardIsThatClick)
 {
-    const auto pressButton = [this](int spot) {
-        QAccessible::queryAccessibleInterface(window.imgCardSpot(spot))
-            ->actionInterface()
-            ->doAction(QAccessibleActionInterface::pressAction());
-        QCoreApplication::processEvents();
-    };
     const int first = spotOf(1), second = spotOf(2);
     click(first);
     pressButton(first);
@@ -272,10 +270,7 @@ TEST_F(BoardPlay, AButtonPressRightAfterAClickOnTheSameCardIsThatClick)
 TEST_F(BoardPlay, AButtonPressComingLateAfterAClickOnTheSameCardIsThatClick)
 {
     const int interval = 100;
-    QStyleHints* hints = QGuiApplication::styleHints();
-    const int oldInterval = hints->mouseDoubleClickInterval();
-    hints->setMouseDoubleClickInterval(interval);
-    const auto restore = qScopeGuard([&] { hints->setMouseDoubleClickInterval(oldInterval); });
+    setDoubleClickInterval(interval);
 
     struct Case {
         const char* what;
@@ -331,10 +326,7 @@ TEST_F(BoardPlay, AClickRepeatedAPixelOverAsThePauseEndsIsThatClick)
         shortest = std::min(shortest, timing.elapsed());
     }
     const int interval = std::clamp(static_cast<int>(shortest / 4), 15, 100);
-    QStyleHints* hints = QGuiApplication::styleHints();
-    const int oldInterval = hints->mouseDoubleClickInterval();
-    hints->setMouseDoubleClickInterval(interval);
-    const auto restore = qScopeGuard([&] { hints->setMouseDoubleClickInterval(oldInterval); });
+    setDoubleClickInterval(interval);
     const int soon = interval / 3;  // after the pause, well within the double-click time
 
     struct Case {
@@ -367,12 +359,8 @@ TEST_F(BoardPlay, AClickRepeatedAPixelOverAsThePauseEndsIsThatClick)
         const ulong after = c.afterPause >= 0 ? pause + c.afterPause : pause * static_cast<ulong>(-c.afterPause) / 100;
         const int target = c.onFirst ? first : second;
         pressAndRelease(target, c.at, after);
-        if (c.pressButton) {
-            QAccessible::queryAccessibleInterface(window.imgCardSpot(target))
-                ->actionInterface()
-                ->doAction(QAccessibleActionInterface::pressAction());
-            QCoreApplication::processEvents();
-        }
+        if (c.pressButton)
+            pressButton(target);
         EXPECT_EQ(label("lblTries2"), "1");
         EXPECT_EQ(window.board().state().intPick1, c.picked ? target : game::kNoPick);
         for (int i = 0; i < 25; ++i) {
@@ -385,15 +373,13 @@ TEST_F(BoardPlay, AClickRepeatedAPixelOverAsThePauseEndsIsThatClick)
 // The same screen reader may press the card's button while its own pointer
 // click, sent first, is still on its way: the button's pick and its pause
 // come first, and the pointer click (with its retry a pixel over) arrives as
-// the pause ends. That is the one command of the player's. A click on another
-// card, or on this one once the double-click time has passed, is a pick.
+// the pause ends, as late as the screen reader's lag. That is the one command
+// of the player's. A click on another card, or on this one once the lag has
+// passed, is a pick.
 TEST_F(BoardPlay, AClickArrivingAsTheButtonsPauseEndsIsThatPress)
 {
     const int interval = 100;
-    QStyleHints* hints = QGuiApplication::styleHints();
-    const int oldInterval = hints->mouseDoubleClickInterval();
-    hints->setMouseDoubleClickInterval(interval);
-    const auto restore = qScopeGuard([&] { hints->setMouseDoubleClickInterval(oldInterval); });
+    setDoubleClickInterval(interval);
 
     struct Case {
         const char* what;
@@ -421,10 +407,7 @@ TEST_F(BoardPlay, AClickArrivingAsTheButtonsPauseEndsIsThatPress)
         window.action("gameNew")->trigger();
         const int first = spotOf(1), second = spotOf(2), third = spotOf(3);
         pressAndRelease(first, QPoint(47, 64), 10'000);
-        QAccessible::queryAccessibleInterface(window.imgCardSpot(second))
-            ->actionInterface()
-            ->doAction(QAccessibleActionInterface::pressAction());
-        QCoreApplication::processEvents();  // the pick of the second card, a mismatch and its pause
+        pressButton(second);  // the pick of the second card, a mismatch and its pause
         ASSERT_EQ(label("lblTries2"), "1");
         if (c.waitFirst)
             QTest::qWait(c.waitFirst);
